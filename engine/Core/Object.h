@@ -68,7 +68,9 @@ const Object* AsObject(const T* value) {
     if (value == nullptr) return nullptr;
     if constexpr (std::is_base_of_v<Object, T>)
         return static_cast<const Object*>(value);
-    else
+    else if constexpr (std::is_polymorphic_v<T>)
         return dynamic_cast<const Object*>(value);
+    else
+        return nullptr;
 }
 }  // namespace Engine

@@ -15,11 +15,10 @@ struct LoopState {
     Event<bool> paused;
     Event<> quitting;
 
-    std::unique_ptr<IClock> clock = std::make_unique<SteadyClock>();
+    std::unique_ptr<IClock> clock;
     ManualClock* manual = nullptr;
     double startSeconds = 0;
     double lastSeconds = 0;
-    bool clockStarted = false;
     double unpausedRealtime = 0;
     double fixedAccumulator = 0;
     bool isPaused = false;
@@ -33,8 +32,15 @@ struct LoopState {
     std::vector<ObjectHandle> destroyQueue;
 };
 
+// Real time counts from the moment a clock is installed.
+void Install(LoopState& s, std::unique_ptr<IClock> clock) {
+    s.clock = std::move(clock);
+    s.startSeconds = s.lastSeconds = s.clock->Seconds();
+}
+
 LoopState& State() {
     static LoopState state;
+    if (!state.clock) Install(state, std::make_unique<SteadyClock>());
     return state;
 }
 
@@ -83,21 +89,18 @@ ManualClock& PlayerLoop::UseManualClock() {
     LoopState& s = State();
     auto clock = std::make_unique<ManualClock>();
     s.manual = clock.get();
-    s.clock = std::move(clock);
-    s.clockStarted = false;
+    Install(s, std::move(clock));
     return *s.manual;
 }
 
 void PlayerLoop::UseSteadyClock() {
     LoopState& s = State();
-    s.clock = std::make_unique<SteadyClock>();
     s.manual = nullptr;
-    s.clockStarted = false;
+    Install(s, std::make_unique<SteadyClock>());
 }
 
 double PlayerLoop::RealtimeSinceStartup() {
     LoopState& s = State();
-    if (!s.clockStarted) return 0;
     return s.clock->Seconds() - s.startSeconds;
 }
 
@@ -107,11 +110,6 @@ void PlayerLoop::RunFrame() {
     LoopState& s = State();
     if (!s.playing) return;
     double now = s.clock->Seconds();
-    if (!s.clockStarted) {
-        s.clockStarted = true;
-        s.startSeconds = now;
-        s.lastSeconds = now;
-    }
     double real = std::max(0.0, now - s.lastSeconds);
     s.lastSeconds = now;
     // Nothing runs while paused; the pause's length never reaches delays or game time.
@@ -229,7 +227,7 @@ void PlayerLoop::SetApplicationPaused(bool paused) {
     if (s.isPaused == paused) return;
     s.isPaused = paused;
     // Restart the frame clock so the pause is not taken as one long frame.
-    if (s.clockStarted) s.lastSeconds = s.clock->Seconds();
+    s.lastSeconds = s.clock->Seconds();
     ForEachActive([paused](Component& c) { c.OnApplicationPause(paused); });
     s.paused.Raise(paused);
 }
@@ -264,9 +262,8 @@ void PlayerLoop::Reset() {
     s.playing = true;
     s.fixedAccumulator = 0;
     s.unpausedRealtime = 0;
-    s.clock = std::make_unique<SteadyClock>();
     s.manual = nullptr;
-    s.clockStarted = false;
+    Install(s, std::make_unique<SteadyClock>());
     Time::_deltaTime = Time::_unscaledDeltaTime = 0;
     Time::_timeScale = 1;
     Time::_time = Time::_unscaledTime = 0;
