@@ -1,0 +1,4 @@
+vastrel_sources(
+  Health/MonoHealth.cpp
+  Health/StandardHealth.cpp
+)
