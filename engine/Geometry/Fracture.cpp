@@ -1,0 +1,765 @@
+#include "engine/Geometry/Fracture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+#include <voro++.hh>
+
+#include "engine/Geometry/FracturePrng.h"
+#include "engine/Geometry/MeshAnalysis.h"
+#include "engine/Geometry/PointInMesh.h"
+#include "engine/Geometry/PolygonTriangulator.h"
+
+// Everything here runs in double precision and this file is built without fast-math and without FP
+// contraction, so that a fracture is bit-identical on every build; keep it free of library maths whose last
+// bit may differ between platforms (only sqrt and cbrt, which are correctly rounded or only filter sizes).
+
+namespace Engine {
+namespace {
+
+constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+
+struct Vert {
+    uint32_t Pos;
+    glm::vec3 Normal;
+    glm::vec2 Uv;
+    glm::vec4 Color;
+};
+
+struct Tri {
+    uint32_t V[3];
+    uint32_t Submesh;
+};
+
+// A closed piece during cutting: positions are shared (welded) so the topology is exact, while vertices
+// carry the attributes and may split at seams.
+struct CutMesh {
+    std::vector<glm::dvec3> Positions;
+    std::vector<Vert> Verts;
+    std::vector<Tri> Tris;
+
+    void Clear() {
+        Positions.clear();
+        Verts.clear();
+        Tris.clear();
+    }
+};
+
+// Keeps the side dot(N, p) <= D.
+struct Plane {
+    glm::dvec3 N;
+    double D;
+};
+
+// Open-addressing map from an edge key to an index, emptied in O(1) per cut by a round stamp.
+class EdgeMap {
+public:
+    void NewRound(std::size_t expected) {
+        std::size_t capacity = 64;
+        while (capacity < expected * 2) capacity *= 2;
+        if (capacity > slots_.size()) {
+            slots_.assign(capacity, Slot{});
+            round_ = 0;
+        }
+        if (++round_ == 0) {
+            std::fill(slots_.begin(), slots_.end(), Slot{});
+            round_ = 1;
+        }
+        used_ = 0;
+    }
+
+    uint32_t* Find(uint64_t key) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (s.Round != round_) return nullptr;
+            if (s.Key == key) return &s.Value;
+        }
+    }
+
+    void Insert(uint64_t key, uint32_t value) {
+        if ((used_ + 1) * 2 > slots_.size()) Grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (s.Round != round_) {
+                s = Slot{key, value, round_};
+                ++used_;
+                return;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        uint64_t Key = 0;
+        uint32_t Value = 0;
+        uint32_t Round = 0;
+    };
+
+    static std::size_t Hash(uint64_t key) {
+        key ^= key >> 33;
+        key *= 0xFF51AFD7ED558CCDull;
+        key ^= key >> 33;
+        return static_cast<std::size_t>(key);
+    }
+
+    void Grow() {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        const uint32_t oldRound = round_;
+        slots_.assign(old.size() * 2, Slot{});
+        round_ = 1;
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.Round == oldRound) Insert(s.Key, s.Value);
+    }
+
+    std::vector<Slot> slots_;
+    uint32_t round_ = 0;
+    std::size_t used_ = 0;
+};
+
+uint64_t EdgeKey(uint32_t a, uint32_t b) { return static_cast<uint64_t>(a) << 32 | b; }
+
+// Plane basis with U x V = N, so loops read counter-clockwise from the side N points to.
+void PlaneBasis(const glm::dvec3& n, glm::dvec3& u, glm::dvec3& v) {
+    const glm::dvec3 a = glm::abs(n);
+    const glm::dvec3 axis = (a.x <= a.y && a.x <= a.z) ? glm::dvec3(1, 0, 0)
+                            : (a.y <= a.z)              ? glm::dvec3(0, 1, 0)
+                                                        : glm::dvec3(0, 0, 1);
+    u = glm::normalize(glm::cross(n, axis));
+    v = glm::cross(n, u);
+}
+
+// Monotone stand-in for the angle of (x, y), in (-2, 2]; plain arithmetic so it is the same everywhere.
+double PseudoAngle(double x, double y) {
+    if (x == 0.0 && y == 0.0) return -std::numeric_limits<double>::infinity();
+    double a;
+    if (y >= 0) a = x >= 0 ? y / (x + y) : 1 - x / (-x + y);
+    else a = x < 0 ? 2 - y / (-x - y) : 3 + x / (x - y);
+    return a > 2 ? a - 4 : a;
+}
+
+// Chains directed edges into closed loops. At a vertex with several ways out (loops touching at a point) it
+// takes the sharpest left turn, which keeps each loop simple. False if some chain does not close.
+bool TraceLoops(std::vector<std::pair<uint32_t, uint32_t>>& edges, const std::vector<glm::dvec2>& points,
+                std::vector<std::vector<uint32_t>>& loops) {
+    std::sort(edges.begin(), edges.end());
+    std::vector<bool> used(edges.size(), false);
+    const auto firstFrom = [&](uint32_t v) {
+        return static_cast<std::size_t>(
+            std::lower_bound(edges.begin(), edges.end(), std::make_pair(v, uint32_t{0})) - edges.begin());
+    };
+    for (std::size_t start = 0; start < edges.size(); ++start) {
+        if (used[start]) continue;
+        used[start] = true;
+        std::vector<uint32_t> loop{edges[start].first};
+        uint32_t prev = edges[start].first;
+        uint32_t cur = edges[start].second;
+        std::size_t guard = 0;
+        while (cur != edges[start].first) {
+            if (++guard > edges.size()) return false;
+            std::size_t best = kNone;
+            double bestTurn = -std::numeric_limits<double>::infinity();
+            const glm::dvec2 din = points[cur] - points[prev];
+            for (std::size_t e = firstFrom(cur); e < edges.size() && edges[e].first == cur; ++e) {
+                if (used[e]) continue;
+                const glm::dvec2 dout = points[edges[e].second] - points[cur];
+                const double turn = PseudoAngle(din.x * dout.x + din.y * dout.y, din.x * dout.y - din.y * dout.x);
+                if (best == kNone || turn > bestTurn) {
+                    best = e;
+                    bestTurn = turn;
+                }
+            }
+            if (best == kNone) return false;
+            used[best] = true;
+            loop.push_back(cur);
+            prev = cur;
+            cur = edges[best].second;
+        }
+        if (loop.size() >= 3) loops.push_back(std::move(loop));
+    }
+    return true;
+}
+
+bool IsClosedTopology(const CutMesh& mesh, std::vector<uint64_t>& scratch) {
+    scratch.clear();
+    for (const Tri& t : mesh.Tris)
+        for (int k = 0; k < 3; ++k)
+            scratch.push_back(EdgeKey(mesh.Verts[t.V[k]].Pos, mesh.Verts[t.V[(k + 1) % 3]].Pos));
+    if (scratch.empty()) return false;
+    std::sort(scratch.begin(), scratch.end());
+    for (std::size_t i = 0; i < scratch.size(); ++i) {
+        if (i + 1 < scratch.size() && scratch[i + 1] == scratch[i]) return false;
+        const uint64_t reverse = (scratch[i] << 32) | (scratch[i] >> 32);
+        if (!std::binary_search(scratch.begin(), scratch.end(), reverse)) return false;
+    }
+    return true;
+}
+
+enum class CutStatus { Unchanged, Cut, Empty, Failed };
+
+// Cuts a closed piece by a plane, keeps the inner side and caps the cut, so the piece stays closed.
+class Cutter {
+public:
+    Cutter(double epsilon, uint32_t capSubmesh) : epsilon_(epsilon), capSubmesh_(capSubmesh) {}
+
+    CutStatus Cut(const CutMesh& in, const Plane& plane, CutMesh& out) {
+        const std::size_t np = in.Positions.size();
+        dist_.resize(np);
+        side_.resize(np);
+        bool anyOut = false, anyIn = false;
+        for (std::size_t i = 0; i < np; ++i) {
+            const double s = glm::dot(plane.N, in.Positions[i]) - plane.D;
+            dist_[i] = s;
+            // Points within epsilon count as on the plane, which keeps slivers and near-duplicates out.
+            side_[i] = s > epsilon_ ? 1 : (s < -epsilon_ ? -1 : 0);
+            anyOut = anyOut || side_[i] > 0;
+            anyIn = anyIn || side_[i] < 0;
+        }
+        if (!anyOut) return CutStatus::Unchanged;
+        if (!anyIn) return CutStatus::Empty;
+
+        out.Clear();
+        in_ = &in;
+        out_ = &out;
+        posMap_.assign(np, kNone);
+        vertMap_.assign(in.Verts.size(), kNone);
+        onPlane_.clear();
+        posEdges_.NewRound(64);
+        vertEdges_.NewRound(64);
+
+        for (const Tri& t : in.Tris) {
+            const int s[3] = {side_[in.Verts[t.V[0]].Pos], side_[in.Verts[t.V[1]].Pos], side_[in.Verts[t.V[2]].Pos]};
+            const int maxSide = std::max({s[0], s[1], s[2]});
+            const int minSide = std::min({s[0], s[1], s[2]});
+            if (maxSide <= 0) {
+                if (minSide == 0) {
+                    // A face lying in the plane stays only if it faces out of the kept side.
+                    const glm::dvec3& a = in.Positions[in.Verts[t.V[0]].Pos];
+                    const glm::dvec3 n = glm::cross(in.Positions[in.Verts[t.V[1]].Pos] - a,
+                                                    in.Positions[in.Verts[t.V[2]].Pos] - a);
+                    if (glm::dot(n, plane.N) <= 0.0) continue;
+                }
+                Emit(MapVert(t.V[0]), MapVert(t.V[1]), MapVert(t.V[2]), t.Submesh);
+                continue;
+            }
+            if (minSide >= 0) continue;
+            uint32_t poly[4];
+            int count = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int n = (k + 1) % 3;
+                if (s[k] <= 0) poly[count++] = MapVert(t.V[k]);
+                if (s[k] * s[n] < 0) poly[count++] = CutVert(t.V[k], t.V[n]);
+            }
+            if (count == 3) {
+                Emit(poly[0], poly[1], poly[2], t.Submesh);
+            } else if (count == 4) {
+                // The shorter diagonal gives better-shaped triangles.
+                const auto& p = out.Positions;
+                const auto len2 = [&](uint32_t a, uint32_t b) {
+                    const glm::dvec3 d = p[out.Verts[a].Pos] - p[out.Verts[b].Pos];
+                    return glm::dot(d, d);
+                };
+                if (len2(poly[0], poly[2]) <= len2(poly[1], poly[3])) {
+                    Emit(poly[0], poly[1], poly[2], t.Submesh);
+                    Emit(poly[0], poly[2], poly[3], t.Submesh);
+                } else {
+                    Emit(poly[0], poly[1], poly[3], t.Submesh);
+                    Emit(poly[1], poly[2], poly[3], t.Submesh);
+                }
+            }
+        }
+        if (out.Tris.empty()) return CutStatus::Empty;
+        return Cap(plane) ? CutStatus::Cut : CutStatus::Failed;
+    }
+
+private:
+    uint32_t MapPos(uint32_t p) {
+        if (posMap_[p] == kNone) {
+            posMap_[p] = static_cast<uint32_t>(out_->Positions.size());
+            out_->Positions.push_back(in_->Positions[p]);
+            onPlane_.push_back(side_[p] == 0);
+        }
+        return posMap_[p];
+    }
+
+    uint32_t MapVert(uint32_t v) {
+        if (vertMap_[v] == kNone) {
+            vertMap_[v] = static_cast<uint32_t>(out_->Verts.size());
+            Vert copy = in_->Verts[v];
+            copy.Pos = MapPos(copy.Pos);
+            out_->Verts.push_back(copy);
+        }
+        return vertMap_[v];
+    }
+
+    // The cut point of an edge is computed from its endpoints in a fixed order (lower position first), so
+    // both triangles of the edge, and every seam vertex on it, get the same point.
+    uint32_t CutVert(uint32_t va, uint32_t vb) {
+        uint32_t pa = in_->Verts[va].Pos, pb = in_->Verts[vb].Pos;
+        if (pa > pb) {
+            std::swap(pa, pb);
+            std::swap(va, vb);
+        }
+        const uint64_t vkey = EdgeKey(va, vb);
+        if (const uint32_t* found = vertEdges_.Find(vkey)) return *found;
+        const double t = dist_[pa] / (dist_[pa] - dist_[pb]);
+        const uint64_t pkey = EdgeKey(pa, pb);
+        uint32_t pos;
+        if (const uint32_t* found = posEdges_.Find(pkey)) {
+            pos = *found;
+        } else {
+            pos = static_cast<uint32_t>(out_->Positions.size());
+            const glm::dvec3& a = in_->Positions[pa];
+            out_->Positions.push_back(a + (in_->Positions[pb] - a) * t);
+            onPlane_.push_back(true);
+            posEdges_.Insert(pkey, pos);
+        }
+        const Vert& a = in_->Verts[va];
+        const Vert& b = in_->Verts[vb];
+        const float tf = static_cast<float>(t);
+        Vert v{pos, a.Normal + (b.Normal - a.Normal) * tf, a.Uv + (b.Uv - a.Uv) * tf,
+               a.Color + (b.Color - a.Color) * tf};
+        const float len = std::sqrt(glm::dot(v.Normal, v.Normal));
+        if (len > 0.0f) v.Normal /= len;
+        const uint32_t index = static_cast<uint32_t>(out_->Verts.size());
+        out_->Verts.push_back(v);
+        vertEdges_.Insert(vkey, index);
+        return index;
+    }
+
+    void Emit(uint32_t a, uint32_t b, uint32_t c, uint32_t submesh) {
+        const auto& v = out_->Verts;
+        if (v[a].Pos == v[b].Pos || v[b].Pos == v[c].Pos || v[a].Pos == v[c].Pos) return;
+        out_->Tris.push_back({{a, b, c}, submesh});
+    }
+
+    bool Cap(const Plane& plane) {
+        CutMesh& out = *out_;
+        // Edges on the plane without a twin are the rim of the cut; the cap runs along them the other way.
+        planeEdges_.clear();
+        for (const Tri& t : out.Tris)
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t a = out.Verts[t.V[k]].Pos, b = out.Verts[t.V[(k + 1) % 3]].Pos;
+                if (onPlane_[a] && onPlane_[b]) planeEdges_.push_back(EdgeKey(a, b));
+            }
+        std::sort(planeEdges_.begin(), planeEdges_.end());
+        capEdges_.clear();
+        for (std::size_t i = 0; i < planeEdges_.size();) {
+            std::size_t j = i;
+            while (j < planeEdges_.size() && planeEdges_[j] == planeEdges_[i]) ++j;
+            const uint64_t reverse = (planeEdges_[i] << 32) | (planeEdges_[i] >> 32);
+            const auto range = std::equal_range(planeEdges_.begin(), planeEdges_.end(), reverse);
+            const std::ptrdiff_t extra = static_cast<std::ptrdiff_t>(j - i) - (range.second - range.first);
+            for (std::ptrdiff_t k = 0; k < extra; ++k)
+                capEdges_.emplace_back(static_cast<uint32_t>(planeEdges_[i] & 0xFFFFFFFFu),
+                                       static_cast<uint32_t>(planeEdges_[i] >> 32));
+            i = j;
+        }
+        if (capEdges_.empty()) return true;
+
+        glm::dvec3 u, v;
+        PlaneBasis(plane.N, u, v);
+        const glm::dvec3 origin = plane.N * plane.D;
+        points_.assign(out.Positions.size(), glm::dvec2(0.0));
+        for (const auto& [a, b] : capEdges_) {
+            const glm::dvec3 d = out.Positions[a] - origin;
+            points_[a] = glm::dvec2(glm::dot(d, u), glm::dot(d, v));
+        }
+        loops_.clear();
+        if (!TraceLoops(capEdges_, points_, loops_)) return false;
+        capTris_.clear();
+        triangulator_.Triangulate(points_, loops_, capTris_);
+        capVert_.assign(out.Positions.size(), kNone);
+        const glm::vec3 normal(plane.N);
+        for (std::size_t i = 0; i + 2 < capTris_.size(); i += 3) {
+            uint32_t corners[3];
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t p = capTris_[i + static_cast<std::size_t>(k)];
+                if (capVert_[p] == kNone) {
+                    capVert_[p] = static_cast<uint32_t>(out.Verts.size());
+                    // Planar projection in source units, so a texture runs on across neighbouring caps.
+                    const glm::dvec3& q = out.Positions[p];
+                    out.Verts.push_back({p, normal, glm::vec2(glm::dot(q, u), glm::dot(q, v)), glm::vec4(1.0f)});
+                }
+                corners[k] = capVert_[p];
+            }
+            Emit(corners[0], corners[1], corners[2], capSubmesh_);
+        }
+        return true;
+    }
+
+    double epsilon_;
+    uint32_t capSubmesh_;
+    const CutMesh* in_ = nullptr;
+    CutMesh* out_ = nullptr;
+    std::vector<double> dist_;
+    std::vector<int8_t> side_;
+    std::vector<uint32_t> posMap_, vertMap_, capVert_;
+    std::vector<bool> onPlane_;
+    EdgeMap posEdges_, vertEdges_;
+    std::vector<uint64_t> planeEdges_;
+    std::vector<std::pair<uint32_t, uint32_t>> capEdges_;
+    std::vector<glm::dvec2> points_;
+    std::vector<std::vector<uint32_t>> loops_;
+    std::vector<uint32_t> capTris_;
+    PolygonTriangulator triangulator_;
+};
+
+struct Source {
+    CutMesh Mesh;
+    std::size_t OuterSubmeshes = 0;
+    bool HasColors = false;
+};
+
+// Closes the open boundary loops of the source, each by its own best-fit plane.
+void Precap(CutMesh& mesh, uint32_t capSubmesh) {
+    std::vector<uint64_t> edges;
+    for (const Tri& t : mesh.Tris)
+        for (int k = 0; k < 3; ++k) edges.push_back(EdgeKey(mesh.Verts[t.V[k]].Pos, mesh.Verts[t.V[(k + 1) % 3]].Pos));
+    std::sort(edges.begin(), edges.end());
+    std::vector<std::pair<uint32_t, uint32_t>> open;
+    for (uint64_t e : edges) {
+        const uint64_t reverse = (e << 32) | (e >> 32);
+        if (!std::binary_search(edges.begin(), edges.end(), reverse))
+            open.emplace_back(static_cast<uint32_t>(e & 0xFFFFFFFFu), static_cast<uint32_t>(e >> 32));
+    }
+    if (open.empty()) return;
+    // Trace in 3D first (any projection will do to pick a way at pinches), then triangulate each loop on its
+    // own Newell plane.
+    std::vector<glm::dvec2> flat(mesh.Positions.size());
+    for (std::size_t i = 0; i < flat.size(); ++i) flat[i] = glm::dvec2(mesh.Positions[i].x, mesh.Positions[i].y);
+    std::vector<std::vector<uint32_t>> loops;
+    TraceLoops(open, flat, loops);
+    PolygonTriangulator triangulator;
+    for (const auto& loop : loops) {
+        glm::dvec3 n(0.0), centre(0.0);
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const glm::dvec3& a = mesh.Positions[loop[i]];
+            const glm::dvec3& b = mesh.Positions[loop[(i + 1) % loop.size()]];
+            n += glm::dvec3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+            centre += a;
+        }
+        const double len = std::sqrt(glm::dot(n, n));
+        if (len == 0.0) continue;
+        n /= len;
+        glm::dvec3 u, v;
+        PlaneBasis(n, u, v);
+        std::vector<glm::dvec2> points(mesh.Positions.size(), glm::dvec2(0.0));
+        for (uint32_t p : loop) points[p] = glm::dvec2(glm::dot(mesh.Positions[p], u), glm::dot(mesh.Positions[p], v));
+        std::vector<uint32_t> tris;
+        triangulator.Triangulate(points, {loop}, tris);
+        std::vector<uint32_t> vertOf(mesh.Positions.size(), kNone);
+        for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+            Tri t{{0, 0, 0}, capSubmesh};
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t p = tris[i + static_cast<std::size_t>(k)];
+                if (vertOf[p] == kNone) {
+                    vertOf[p] = static_cast<uint32_t>(mesh.Verts.size());
+                    mesh.Verts.push_back({p, glm::vec3(n), glm::vec2(points[p]), glm::vec4(1.0f)});
+                }
+                t.V[k] = vertOf[p];
+            }
+            mesh.Tris.push_back(t);
+        }
+    }
+}
+
+Source MakeSource(const MeshData& input, double weldTolerance, bool precap) {
+    Source source;
+    MeshData mesh = input;
+    if (mesh.Normals.size() != mesh.Positions.size()) mesh.RecalculateNormals();
+    source.OuterSubmeshes = mesh.Submeshes.size();
+    source.HasColors = mesh.Colors.size() == mesh.Positions.size() && !mesh.Colors.empty();
+    const std::vector<uint32_t> weld = WeldPositions(mesh.Positions, static_cast<float>(weldTolerance));
+    std::vector<uint32_t> posOf(mesh.Positions.size(), kNone);
+    CutMesh& out = source.Mesh;
+    for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
+        const uint32_t rep = weld[i];
+        if (posOf[rep] == kNone) {
+            posOf[rep] = static_cast<uint32_t>(out.Positions.size());
+            out.Positions.push_back(glm::dvec3(mesh.Positions[rep]));
+        }
+        const glm::vec2 uv = mesh.Uvs.size() == mesh.Positions.size() ? mesh.Uvs[i] : glm::vec2(0.0f);
+        const glm::vec4 color = source.HasColors ? mesh.Colors[i] : glm::vec4(1.0f);
+        out.Verts.push_back({posOf[rep], mesh.Normals[i], uv, color});
+    }
+    for (std::size_t s = 0; s < mesh.Submeshes.size(); ++s) {
+        const auto& indices = mesh.Submeshes[s];
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Tri t{{indices[i], indices[i + 1], indices[i + 2]}, static_cast<uint32_t>(s)};
+            const uint32_t a = out.Verts[t.V[0]].Pos, b = out.Verts[t.V[1]].Pos, c = out.Verts[t.V[2]].Pos;
+            if (a == b || b == c || a == c) continue;
+            out.Tris.push_back(t);
+        }
+    }
+    if (precap) Precap(out, static_cast<uint32_t>(source.OuterSubmeshes));
+    return source;
+}
+
+// Splits a piece into edge-connected islands: largest volume first, ties by the smallest vertex position.
+std::vector<std::vector<uint32_t>> Islands(const CutMesh& mesh, bool decompose) {
+    std::vector<std::vector<uint32_t>> islands;
+    if (!decompose) {
+        islands.emplace_back(mesh.Tris.size());
+        std::iota(islands[0].begin(), islands[0].end(), 0u);
+        return islands;
+    }
+    std::vector<uint32_t> parent(mesh.Positions.size());
+    std::iota(parent.begin(), parent.end(), 0u);
+    const auto find = [&](uint32_t x) {
+        while (parent[x] != x) x = parent[x] = parent[parent[x]];
+        return x;
+    };
+    for (const Tri& t : mesh.Tris) {
+        const uint32_t a = find(mesh.Verts[t.V[0]].Pos);
+        for (int k = 1; k < 3; ++k) {
+            const uint32_t b = find(mesh.Verts[t.V[k]].Pos);
+            if (a != b) parent[std::max(a, b)] = std::min(a, b);
+        }
+    }
+    std::vector<uint32_t> islandOf(mesh.Positions.size(), kNone);
+    for (uint32_t i = 0; i < mesh.Tris.size(); ++i) {
+        const uint32_t root = find(mesh.Verts[mesh.Tris[i].V[0]].Pos);
+        if (islandOf[root] == kNone) {
+            islandOf[root] = static_cast<uint32_t>(islands.size());
+            islands.emplace_back();
+        }
+        islands[islandOf[root]].push_back(i);
+    }
+    if (islands.size() == 1) return islands;
+    struct Key {
+        double Volume;
+        glm::dvec3 MinPoint;
+    };
+    std::vector<Key> keys;
+    for (const auto& island : islands) {
+        Key key{0.0, glm::dvec3(std::numeric_limits<double>::infinity())};
+        for (uint32_t ti : island) {
+            const Tri& t = mesh.Tris[ti];
+            const glm::dvec3& a = mesh.Positions[mesh.Verts[t.V[0]].Pos];
+            const glm::dvec3& b = mesh.Positions[mesh.Verts[t.V[1]].Pos];
+            const glm::dvec3& c = mesh.Positions[mesh.Verts[t.V[2]].Pos];
+            key.Volume += SignedVolumeOfTriangle(a, b, c);
+            for (const glm::dvec3* p : {&a, &b, &c}) {
+                const glm::dvec3& q = *p;
+                if (q.x < key.MinPoint.x || (q.x == key.MinPoint.x && (q.y < key.MinPoint.y ||
+                                                                      (q.y == key.MinPoint.y && q.z < key.MinPoint.z))))
+                    key.MinPoint = q;
+            }
+        }
+        keys.push_back(key);
+    }
+    std::vector<std::size_t> order(islands.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (keys[a].Volume != keys[b].Volume) return keys[a].Volume > keys[b].Volume;
+        const glm::dvec3 &pa = keys[a].MinPoint, &pb = keys[b].MinPoint;
+        if (pa.x != pb.x) return pa.x < pb.x;
+        if (pa.y != pb.y) return pa.y < pb.y;
+        return pa.z < pb.z;
+    });
+    std::vector<std::vector<uint32_t>> sorted;
+    for (std::size_t i : order) sorted.push_back(std::move(islands[i]));
+    return sorted;
+}
+
+Fragment MakeFragment(const CutMesh& mesh, const std::vector<uint32_t>& tris, const Source& source) {
+    Fragment fragment;
+    std::vector<uint32_t> vertOf(mesh.Verts.size(), kNone);
+    std::vector<uint32_t> order;
+    glm::dvec3 lo(std::numeric_limits<double>::infinity()), hi(-std::numeric_limits<double>::infinity());
+    for (uint32_t ti : tris)
+        for (uint32_t v : mesh.Tris[ti].V)
+            if (vertOf[v] == kNone) {
+                vertOf[v] = static_cast<uint32_t>(order.size());
+                order.push_back(v);
+                lo = glm::min(lo, mesh.Positions[mesh.Verts[v].Pos]);
+                hi = glm::max(hi, mesh.Positions[mesh.Verts[v].Pos]);
+            }
+    fragment.Center = glm::vec3((lo + hi) * 0.5);
+    const glm::dvec3 centre(fragment.Center);
+    MeshData& out = fragment.Mesh;
+    out.Positions.reserve(order.size());
+    out.Normals.reserve(order.size());
+    out.Uvs.reserve(order.size());
+    for (uint32_t v : order) {
+        const Vert& vert = mesh.Verts[v];
+        out.Positions.push_back(glm::vec3(mesh.Positions[vert.Pos] - centre));
+        out.Normals.push_back(vert.Normal);
+        out.Uvs.push_back(vert.Uv);
+        if (source.HasColors) out.Colors.push_back(vert.Color);
+    }
+    out.Submeshes.resize(source.OuterSubmeshes + 1);
+    double volume = 0.0;
+    for (uint32_t ti : tris) {
+        const Tri& t = mesh.Tris[ti];
+        for (uint32_t v : t.V) out.Submeshes[t.Submesh].push_back(vertOf[v]);
+        volume += SignedVolumeOfTriangle(mesh.Positions[mesh.Verts[t.V[0]].Pos] - centre,
+                                         mesh.Positions[mesh.Verts[t.V[1]].Pos] - centre,
+                                         mesh.Positions[mesh.Verts[t.V[2]].Pos] - centre);
+    }
+    fragment.Volume = volume;
+    out.RecalculateBounds();
+    return fragment;
+}
+
+double SourceVolume(const CutMesh& mesh) {
+    double volume = 0.0;
+    for (const Tri& t : mesh.Tris)
+        volume += SignedVolumeOfTriangle(mesh.Positions[mesh.Verts[t.V[0]].Pos], mesh.Positions[mesh.Verts[t.V[1]].Pos],
+                                         mesh.Positions[mesh.Verts[t.V[2]].Pos]);
+    return volume;
+}
+
+std::vector<glm::dvec3> DrawSeeds(const MeshData& mesh, const Bounds& bounds, int amount, int seed) {
+    // Reinterpret the int seed's bits so negative seeds are valid and distinct.
+    FracturePrng prng(static_cast<uint64_t>(static_cast<uint32_t>(seed)) ^ 0x5EEDF4AC7u);
+    const PointInMesh inside(mesh);
+    const glm::dvec3 lo(bounds.Min), size(bounds.Size());
+    const double minDistance2 = 1e-12 * glm::dot(size, size);
+    std::vector<glm::dvec3> seeds;
+    const int maxAttempts = 64 * amount + 64;
+    for (int attempt = 0; attempt < maxAttempts && static_cast<int>(seeds.size()) < amount; ++attempt) {
+        const double x = prng.NextDouble(), y = prng.NextDouble(), z = prng.NextDouble();
+        const glm::dvec3 p = lo + size * glm::dvec3(x, y, z);
+        if (!inside.Contains(p)) continue;
+        bool distinct = true;
+        for (const auto& q : seeds) {
+            const glm::dvec3 d = p - q;
+            if (glm::dot(d, d) <= minDistance2) distinct = false;
+        }
+        if (distinct) seeds.push_back(p);
+    }
+    return seeds;
+}
+
+// For each seed, the other seeds whose bisector plane bounds its Voronoi cell.
+std::vector<std::vector<int>> VoronoiNeighbours(const std::vector<glm::dvec3>& seeds, const Bounds& bounds) {
+    std::vector<std::vector<int>> neighbours(seeds.size());
+    if (seeds.size() < 2) return neighbours;
+    // A box well outside the mesh, so its walls never cut the mesh and can be ignored.
+    const glm::dvec3 pad = glm::dvec3(bounds.Size()) * 0.1 + 1e-3;
+    const glm::dvec3 lo = glm::dvec3(bounds.Min) - pad, hi = glm::dvec3(bounds.Max) + pad;
+    const int blocks = std::max(1, static_cast<int>(std::cbrt(static_cast<double>(seeds.size()) / 5.0)));
+    voro::container container(lo.x, hi.x, lo.y, hi.y, lo.z, hi.z, blocks, blocks, blocks, false, false, false, 8);
+    for (std::size_t i = 0; i < seeds.size(); ++i)
+        container.put(static_cast<int>(i), seeds[i].x, seeds[i].y, seeds[i].z);
+    voro::c_loop_all loop(container);
+    voro::voronoicell_neighbor cell;
+    std::vector<int> ids;
+    if (loop.start()) {
+        do {
+            if (!container.compute_cell(cell, loop)) continue;
+            const int id = loop.pid();
+            cell.neighbors(ids);
+            auto& list = neighbours[static_cast<std::size_t>(id)];
+            for (int n : ids)
+                if (n >= 0 && n != id) list.push_back(n);
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+        } while (loop.inc());
+    }
+    return neighbours;
+}
+
+}  // namespace
+
+FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, const FractureSettings& settings,
+                        int seed) {
+    FractureResult result;
+    result.InnerSubmesh = mesh.Submeshes.size();
+    const Bounds bounds = ComputeBounds(mesh);
+    const double diagonal = glm::length(glm::dvec3(bounds.Size()));
+    if (bounds.IsEmpty() || diagonal <= 0.0) return result;
+
+    Source source = MakeSource(mesh, diagonal * 1e-6, settings.InputPrecap);
+    const double sourceVolume = SourceVolume(source.Mesh);
+    const double minSize = std::max(static_cast<double>(settings.AbsoluteSize),
+                                    settings.RelativeSize / 100.0 * std::cbrt(std::abs(sourceVolume)));
+
+    // Seeds are tested against the mesh as it is cut, that is after precapping.
+    MeshData solid;
+    if (settings.InputPrecap) {
+        for (const auto& p : source.Mesh.Positions) solid.Positions.push_back(glm::vec3(p));
+        auto& indices = solid.Submeshes.emplace_back();
+        for (const Tri& t : source.Mesh.Tris)
+            for (uint32_t v : t.V) indices.push_back(source.Mesh.Verts[v].Pos);
+    }
+    result.SeedPoints =
+        DrawSeeds(settings.InputPrecap ? solid : mesh, bounds, std::max(1, settings.AmountOfFragments), seed);
+    const std::vector<std::vector<int>> neighbours = VoronoiNeighbours(result.SeedPoints, bounds);
+
+    Cutter cutter(diagonal * 1e-7, static_cast<uint32_t>(source.OuterSubmeshes));
+    CutMesh buffers[2];
+    std::vector<uint64_t> scratch;
+    std::vector<std::pair<double, int>> planeOrder;
+    for (std::size_t k = 0; k < result.SeedPoints.size(); ++k) {
+        const glm::dvec3& p = result.SeedPoints[k];
+        // Nearest bisectors first: they cut away the most, so later cuts work on small pieces.
+        planeOrder.clear();
+        for (int n : neighbours[k]) {
+            const glm::dvec3 d = result.SeedPoints[static_cast<std::size_t>(n)] - p;
+            planeOrder.emplace_back(glm::dot(d, d), n);
+        }
+        std::sort(planeOrder.begin(), planeOrder.end());
+        const CutMesh* current = &source.Mesh;
+        int next = 0;
+        bool empty = false, failed = false;
+        for (const auto& [dist2, n] : planeOrder) {
+            const glm::dvec3& q = result.SeedPoints[static_cast<std::size_t>(n)];
+            const glm::dvec3 normal = glm::normalize(q - p);
+            const Plane plane{normal, glm::dot(normal, (p + q) * 0.5)};
+            const CutStatus status = cutter.Cut(*current, plane, buffers[next]);
+            if (status == CutStatus::Unchanged) continue;
+            if (status == CutStatus::Empty) {
+                empty = true;
+                break;
+            }
+            if (status == CutStatus::Failed) {
+                failed = true;
+                break;
+            }
+            current = &buffers[next];
+            next ^= 1;
+        }
+        if (empty) continue;
+        if (failed || !IsClosedTopology(*current, scratch)) {
+            result.FailedCells.push_back(static_cast<int>(k));
+            continue;
+        }
+        const auto islands = Islands(*current, settings.Decompose);
+        for (std::size_t island = 0; island < islands.size(); ++island) {
+            Fragment fragment = MakeFragment(*current, islands[island], source);
+            if (std::cbrt(std::max(fragment.Volume, 0.0)) < minSize) continue;
+            fragment.SeedIndex = static_cast<int>(k);
+            fragment.Island = static_cast<int>(island);
+            // The main island keeps the plain name, so a sliver island appearing on another build renames
+            // nothing but itself.
+            fragment.Name = island == 0 ? fmt::format("{}_frag_{}", sourceName, k)
+                                        : fmt::format("{}_frag_{}_{}", sourceName, k, island);
+            result.Fragments.push_back(std::move(fragment));
+        }
+    }
+
+    if (result.Fragments.empty()) {
+        // Better one piece than none: callers always get something to show and to hit.
+        std::vector<uint32_t> all(source.Mesh.Tris.size());
+        std::iota(all.begin(), all.end(), 0u);
+        if (!all.empty()) {
+            Fragment whole = MakeFragment(source.Mesh, all, source);
+            whole.Name = fmt::format("{}_frag_0", sourceName);
+            result.Fragments.push_back(std::move(whole));
+            result.WholeMeshFallback = true;
+        }
+    }
+    return result;
+}
+
+}  // namespace Engine
