@@ -1,0 +1,1 @@
+#include "tools/ContentGen/Generators.h"

@@ -1,0 +1,2 @@
+#include "tools/ContentGen/Generators.h"
+namespace ContentGen { void GenerateUi(Output&) {} }
