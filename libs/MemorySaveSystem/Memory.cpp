@@ -1,0 +1,292 @@
+#include "libs/MemorySaveSystem/Memory.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/Core/Log.h"
+#include "engine/Core/Paths.h"
+#include "libs/MemorySaveSystem/MemorySettings.h"
+#include "libs/MemorySaveSystem/SaveFile.h"
+
+namespace MemorySaveSystem {
+namespace fs = std::filesystem;
+using Store = QuovarExtentions::QuovarDictionarity<std::string, std::string>;
+
+namespace {
+Store& Saves() {
+    static Store saves;
+    return saves;
+}
+
+Memory::ActionId& NextActionId() {
+    static Memory::ActionId next = 1;
+    return next;
+}
+
+const std::string& Prefix() { return Memory::MESSAGE_PREFFIX; }
+
+bool IsBlank(const std::string& text) {
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+void AppendQuoted(std::string& out, const std::string& text) {
+    static const char* hex = "0123456789abcdef";
+    out += '"';
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                if (u < 0x20) {
+                    out += "\\u00";
+                    out += hex[u >> 4];
+                    out += hex[u & 15];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+// The store object as the file holds it. Only its one array of flat entries is accepted, so a file
+// nested a million levels deep is refused before it is built.
+bool ParseStore(const std::string& text, Store& out, std::string* error) {
+    using Json = nlohmann::ordered_json;
+    try {
+        Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
+            if (depth > 8) throw std::runtime_error("nested too deep");
+            return true;
+        };
+        Json json = Json::parse(text, limitDepth);
+        if (!json.is_object()) throw std::runtime_error("the top level is not an object");
+        Store parsed;
+        auto values = json.find("_values");
+        if (values != json.end() && !values->is_null()) {
+            if (!values->is_array()) throw std::runtime_error("_values is not an array");
+            for (size_t i = 0; i < values->size(); ++i) {
+                const Json& entry = (*values)[i];
+                auto member = [&](const char* name) -> std::string {
+                    auto it = entry.find(name);
+                    if (it == entry.end() || it->is_null()) return {};
+                    if (!it->is_string())
+                        throw std::runtime_error("_values[" + std::to_string(i) + "]." + name + " is not a string");
+                    return it->get<std::string>();
+                };
+                if (!entry.is_object()) throw std::runtime_error("_values[" + std::to_string(i) + "] is not an object");
+                parsed.Add(member("Key"), member("Value"));
+            }
+        }
+        out = std::move(parsed);
+        return true;
+    } catch (const std::exception& e) {
+        if (error != nullptr) *error = e.what();
+        return false;
+    }
+}
+
+// Reads one file into the store; false with the reason when it is missing, empty or unreadable.
+bool ReadInto(const fs::path& path, std::string* reason, bool* blank) {
+    std::string error;
+    auto text = SaveFile::ReadText(path, &error);
+    *blank = false;
+    if (!text) {
+        *reason = "cannot be read (" + error + ")";
+        return false;
+    }
+    if (IsBlank(*text)) {
+        *blank = true;
+        *reason = "is empty";
+        return false;
+    }
+    Store parsed;
+    if (!ParseStore(*text, parsed, &error)) {
+        *reason = "does not parse (" + error + ")";
+        return false;
+    }
+    Saves() = std::move(parsed);
+    return true;
+}
+}  // namespace
+
+fs::path Memory::Path() { return Engine::Paths::DataFolder() / FILE_NAME; }
+fs::path Memory::BackupPath() { return Engine::Paths::DataFolder() / (FILE_NAME + ".bak"); }
+
+std::vector<Memory::Registration>& Memory::Actions() {
+    static std::vector<Registration> actions;
+    return actions;
+}
+
+void Memory::Push(Registration registration) { Actions().push_back(std::move(registration)); }
+
+Memory::ActionId Memory::AddBeforeSaved(Action action) {
+    ActionId id = NextActionId()++;
+    Push(Registration{id, std::move(action), {}, std::nullopt});
+    return id;
+}
+
+bool Memory::RemoveBeforeSaved(ActionId id) {
+    auto& actions = Actions();
+    for (auto it = actions.begin(); it != actions.end(); ++it)
+        if (it->id == id) {
+            actions.erase(it);
+            return true;
+        }
+    return false;
+}
+
+bool Memory::RemoveKey(const Engine::detail::HandlerKey& key) {
+    auto& actions = Actions();
+    for (auto it = actions.begin(); it != actions.end(); ++it)
+        if (it->id == 0 && it->key == key) {
+            actions.erase(it);
+            return true;
+        }
+    return false;
+}
+
+int Memory::BeforeSavedCount() { return static_cast<int>(Actions().size()); }
+
+bool Memory::Contains(std::string_view key) { return Find(key) != nullptr; }
+
+void Memory::RemoveSave(std::string_view key) { Saves().Remove(std::string(key)); }
+
+void Memory::ClearAll() {
+    Saves().Clear();
+    LogAt(1, Prefix() + " All saves cleared");
+}
+
+std::vector<std::string> Memory::Keys() { return Saves().Keys(); }
+int Memory::Count() { return Saves().Count(); }
+
+void Memory::Store(std::string key, std::string text) { Saves().Add(std::move(key), std::move(text)); }
+
+const std::string* Memory::Find(std::string_view key) {
+    for (const auto& entry : Saves().Entries())
+        if (entry->Key == key) return &entry->Value;
+    return nullptr;
+}
+
+void Memory::LogAt(int level, std::string_view message) {
+    if (static_cast<int>(MemorySettings::CurrentLevel()) >= level) Engine::Log::Info(message);
+}
+
+bool Memory::ReadFromFile() {
+    const fs::path path = Path();
+    const fs::path backup = BackupPath();
+    std::error_code ec;
+    const bool hasBackup = fs::exists(backup, ec);
+    std::string reason;
+    bool blank = false;
+
+    if (!fs::exists(path, ec)) {
+        if (!hasBackup) {
+            LogAt(1, Prefix() + " Save file created");
+            if (!SaveFile::CreateEmpty(path))
+                Engine::Log::Error(Prefix() + " Cannot create " + path.string() + "; saving will try again");
+            Saves().Clear();
+            LogAt(1, Prefix() + " Read completed");
+            return true;
+        }
+        Engine::Log::Warning(Prefix() + " " + FILE_NAME + " is missing; reading the backup " +
+                             backup.filename().string());
+    } else if (ReadInto(path, &reason, &blank)) {
+        LogAt(1, Prefix() + " Read completed");
+        return true;
+    } else if (blank && !hasBackup) {
+        // A file created at a first start that never saw a write: nothing was lost.
+        Saves().Clear();
+        LogAt(1, Prefix() + " Read completed");
+        return true;
+    } else {
+        // Never overwritten: the next write would otherwise destroy what may still be recovered by hand.
+        fs::path aside = SaveFile::SetAside(path);
+        Engine::Log::Error(Prefix() + " " + FILE_NAME + " " + reason + "; " +
+                           (aside.empty() ? std::string("it could not be moved") : "set aside as " + aside.filename().string()) +
+                           (hasBackup ? "; reading the backup " + backup.filename().string() : "; no backup exists"));
+        if (!hasBackup) {
+            Engine::Log::Error(Prefix() + " No readable save; the store keeps its content and saving goes on");
+            return false;
+        }
+    }
+
+    if (ReadInto(backup, &reason, &blank)) {
+        Engine::Log::Warning(Prefix() + " Read the backup " + backup.filename().string());
+        LogAt(1, Prefix() + " Read completed");
+        return true;
+    }
+    fs::path aside = SaveFile::SetAside(backup);
+    Engine::Log::Error(Prefix() + " The backup " + backup.filename().string() + " " + reason +
+                       (aside.empty() ? std::string() : "; set aside as " + aside.filename().string()) +
+                       "; the store keeps its content and saving goes on");
+    return false;
+}
+
+std::string Memory::ToFileText() {
+    const auto& entries = Saves().Entries();
+    std::string text;
+    size_t size = 32;
+    for (const auto& entry : entries) size += entry->Key.size() + entry->Value.size() * 5 / 4 + 64;
+    text.reserve(size);
+    if (entries.empty()) return "{\n    \"_values\": []\n}";
+    text += "{\n    \"_values\": [\n";
+    bool first = true;
+    for (const auto& entry : entries) {
+        if (!first) text += ",\n";
+        first = false;
+        text += "        {\n            \"Key\": ";
+        AppendQuoted(text, entry->Key);
+        text += ",\n            \"Value\": ";
+        AppendQuoted(text, entry->Value);
+        text += "\n        }";
+    }
+    text += "\n    ]\n}";
+    return text;
+}
+
+bool Memory::WriteToFile() {
+    // A snapshot: an action that registers or removes another changes the list from the next write on,
+    // and the write itself always happens.
+    std::vector<Registration> actions = Actions();
+    for (const Registration& registration : actions) {
+        if (registration.owner && !registration.owner->IsAlive()) continue;
+        try {
+            registration.action();
+        } catch (const std::exception& error) {
+            Engine::Log::Exception(error);
+        } catch (...) {
+            Engine::Log::Error(Prefix() + " A before-save action threw an unknown exception");
+        }
+    }
+    std::string error;
+    if (!SaveFile::WriteAtomic(Path(), BackupPath(), ToFileText(), &error)) {
+        Engine::Log::Error(Prefix() + " Write failed: " + error + "; the previous file is kept");
+        return false;
+    }
+    if (!error.empty()) Engine::Log::Warning(Prefix() + " " + error);
+    LogAt(1, Prefix() + " Write completed");
+    return true;
+}
+
+void Memory::DeleteFile() {
+    std::error_code ec;
+    // The backup goes too: otherwise the next read would bring the deleted save back.
+    for (const fs::path& path : {Path(), BackupPath(), fs::path(Path().string() + ".tmp")}) fs::remove(path, ec);
+}
+
+void Memory::ResetForTests() {
+    Saves().Clear();
+    Actions().clear();
+}
+}  // namespace MemorySaveSystem
