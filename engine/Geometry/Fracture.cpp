@@ -33,6 +33,8 @@ struct Vert {
 struct Tri {
     uint32_t V[3];
     uint32_t Submesh;
+    // The cut plane a cap face lies on (the neighbouring seed's index); -1 for the source's own faces.
+    int32_t Group;
 };
 
 // A closed piece during cutting: positions are shared (welded) so the topology is exact, while vertices
@@ -209,7 +211,7 @@ class Cutter {
 public:
     Cutter(double epsilon, uint32_t capSubmesh) : epsilon_(epsilon), capSubmesh_(capSubmesh) {}
 
-    CutStatus Cut(const CutMesh& in, const Plane& plane, CutMesh& out) {
+    CutStatus Cut(const CutMesh& in, const Plane& plane, int32_t group, CutMesh& out) {
         const std::size_t np = in.Positions.size();
         dist_.resize(np);
         side_.resize(np);
@@ -246,7 +248,7 @@ public:
                                                     in.Positions[in.Verts[t.V[2]].Pos] - a);
                     if (glm::dot(n, plane.N) <= 0.0) continue;
                 }
-                Emit(MapVert(t.V[0]), MapVert(t.V[1]), MapVert(t.V[2]), t.Submesh);
+                Emit(MapVert(t.V[0]), MapVert(t.V[1]), MapVert(t.V[2]), t);
                 continue;
             }
             if (minSide >= 0) continue;
@@ -258,7 +260,7 @@ public:
                 if (s[k] * s[n] < 0) poly[count++] = CutVert(t.V[k], t.V[n]);
             }
             if (count == 3) {
-                Emit(poly[0], poly[1], poly[2], t.Submesh);
+                Emit(poly[0], poly[1], poly[2], t);
             } else if (count == 4) {
                 // The shorter diagonal gives better-shaped triangles.
                 const auto& p = out.Positions;
@@ -267,16 +269,20 @@ public:
                     return glm::dot(d, d);
                 };
                 if (len2(poly[0], poly[2]) <= len2(poly[1], poly[3])) {
-                    Emit(poly[0], poly[1], poly[2], t.Submesh);
-                    Emit(poly[0], poly[2], poly[3], t.Submesh);
+                    Emit(poly[0], poly[1], poly[2], t);
+                    Emit(poly[0], poly[2], poly[3], t);
                 } else {
-                    Emit(poly[0], poly[1], poly[3], t.Submesh);
-                    Emit(poly[1], poly[2], poly[3], t.Submesh);
+                    Emit(poly[0], poly[1], poly[3], t);
+                    Emit(poly[1], poly[2], poly[3], t);
                 }
             }
         }
         if (out.Tris.empty()) return CutStatus::Empty;
-        return Cap(plane) ? CutStatus::Cut : CutStatus::Failed;
+        if (static_cast<std::size_t>(group) >= groupPlanes_.size()) groupPlanes_.resize(static_cast<std::size_t>(group) + 1);
+        groupPlanes_[static_cast<std::size_t>(group)] = plane;
+        if (!Cap(plane, group)) return CutStatus::Failed;
+        SimplifyCaps();
+        return CutStatus::Cut;
     }
 
 private:
@@ -334,13 +340,141 @@ private:
         return index;
     }
 
-    void Emit(uint32_t a, uint32_t b, uint32_t c, uint32_t submesh) {
+    void Emit(uint32_t a, uint32_t b, uint32_t c, const Tri& from) { Emit(a, b, c, from.Submesh, from.Group); }
+
+    void Emit(uint32_t a, uint32_t b, uint32_t c, uint32_t submesh, int32_t group) {
         const auto& v = out_->Verts;
         if (v[a].Pos == v[b].Pos || v[b].Pos == v[c].Pos || v[a].Pos == v[c].Pos) return;
-        out_->Tris.push_back({{a, b, c}, submesh});
+        out_->Tris.push_back({{a, b, c}, submesh, group});
     }
 
-    bool Cap(const Plane& plane) {
+    // Cutting a cap's triangles leaves points along the new cut line that only caps use; left in place they
+    // multiply with every further cut. Each such point lies on exactly two cap planes, hence on their common
+    // line, so it is dropped from both caps together and the two caps are re-triangulated: no T-junction.
+    void SimplifyCaps() {
+        CutMesh& m = *out_;
+        const std::size_t np = m.Positions.size();
+        constexpr int32_t kUnset = -1;
+        groupA_.assign(np, kUnset);
+        groupB_.assign(np, kUnset);
+        blocked_.assign(np, false);
+        for (const Tri& t : m.Tris)
+            for (uint32_t v : t.V) {
+                const uint32_t p = m.Verts[v].Pos;
+                if (t.Group < 0) blocked_[p] = true;
+                else if (groupA_[p] == kUnset || groupA_[p] == t.Group) groupA_[p] = t.Group;
+                else if (groupB_[p] == kUnset || groupB_[p] == t.Group) groupB_[p] = t.Group;
+                else blocked_[p] = true;
+            }
+        const auto removable = [&](uint32_t p) { return !blocked_[p] && groupB_[p] != kUnset; };
+
+        order_.resize(m.Tris.size());
+        std::iota(order_.begin(), order_.end(), 0u);
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](uint32_t a, uint32_t b) { return m.Tris[a].Group < m.Tris[b].Group; });
+        // Pass 1: trace each cap's outline; a loop that would keep fewer than three corners keeps them all.
+        groupLoops_.clear();
+        for (std::size_t i = 0; i < order_.size();) {
+            const int32_t g = m.Tris[order_[i]].Group;
+            std::size_t j = i;
+            while (j < order_.size() && m.Tris[order_[j]].Group == g) ++j;
+            if (g >= 0) {
+                GroupLoops entry{g, i, j, {}, false};
+                entry.Valid = TraceGroup(entry);
+                if (entry.Valid)
+                    for (const auto& loop : entry.Loops) {
+                        std::size_t keep = 0;
+                        for (uint32_t p : loop) keep += removable(p) ? 0 : 1;
+                        if (keep < 3)
+                            for (uint32_t p : loop) blocked_[p] = true;
+                    }
+                groupLoops_.push_back(std::move(entry));
+            }
+            i = j;
+        }
+        // Pass 2: re-triangulate the caps that lose points.
+        newTris_.clear();
+        replaced_.assign(m.Tris.size(), false);
+        for (GroupLoops& entry : groupLoops_) {
+            if (!entry.Valid) continue;
+            bool any = false;
+            for (const auto& loop : entry.Loops)
+                for (uint32_t p : loop) any = any || removable(p);
+            if (!any) continue;
+            for (auto& loop : entry.Loops)
+                loop.erase(std::remove_if(loop.begin(), loop.end(), removable), loop.end());
+            capVert_.assign(np, kNone);
+            for (std::size_t k = entry.Begin; k < entry.End; ++k)
+                for (uint32_t v : m.Tris[order_[k]].V) capVert_[m.Verts[v].Pos] = v;
+            loopPoints_.clear();
+            for (const auto& loop : entry.Loops) loopPoints_.insert(loopPoints_.end(), loop.begin(), loop.end());
+            Project(entry.Group, loopPoints_);
+            capTris_.clear();
+            triangulator_.Triangulate(points_, entry.Loops, capTris_);
+            const Tri& model = m.Tris[order_[entry.Begin]];
+            for (std::size_t k = 0; k + 2 < capTris_.size(); k += 3)
+                newTris_.push_back({{capVert_[capTris_[k]], capVert_[capTris_[k + 1]], capVert_[capTris_[k + 2]]},
+                                    model.Submesh, entry.Group});
+            for (std::size_t k = entry.Begin; k < entry.End; ++k) replaced_[order_[k]] = true;
+        }
+        if (newTris_.empty()) return;
+        std::size_t w = 0;
+        for (std::size_t i = 0; i < m.Tris.size(); ++i)
+            if (!replaced_[i]) m.Tris[w++] = m.Tris[i];
+        m.Tris.resize(w);
+        for (const Tri& t : newTris_) {
+            const auto& v = m.Verts;
+            if (v[t.V[0]].Pos == v[t.V[1]].Pos || v[t.V[1]].Pos == v[t.V[2]].Pos || v[t.V[0]].Pos == v[t.V[2]].Pos)
+                continue;
+            m.Tris.push_back(t);
+        }
+    }
+
+    struct GroupLoops {
+        int32_t Group;
+        std::size_t Begin, End;
+        std::vector<std::vector<uint32_t>> Loops;
+        bool Valid;
+    };
+
+    // Outline of one cap: its edges without a twin inside the cap, in their own direction (the region lies
+    // to their left), projected on the cap's plane into points_.
+    bool TraceGroup(GroupLoops& entry) {
+        CutMesh& m = *out_;
+        planeEdges_.clear();
+        for (std::size_t k = entry.Begin; k < entry.End; ++k) {
+            const Tri& t = m.Tris[order_[k]];
+            for (int e = 0; e < 3; ++e)
+                planeEdges_.push_back(EdgeKey(m.Verts[t.V[e]].Pos, m.Verts[t.V[(e + 1) % 3]].Pos));
+        }
+        std::sort(planeEdges_.begin(), planeEdges_.end());
+        capEdges_.clear();
+        loopPoints_.clear();
+        for (uint64_t e : planeEdges_) {
+            const uint64_t reverse = (e << 32) | (e >> 32);
+            if (!std::binary_search(planeEdges_.begin(), planeEdges_.end(), reverse))
+                capEdges_.emplace_back(static_cast<uint32_t>(e >> 32), static_cast<uint32_t>(e & 0xFFFFFFFFu));
+        }
+        for (const auto& [a, b] : capEdges_) loopPoints_.push_back(a);
+        Project(entry.Group, loopPoints_);
+        return TraceLoops(capEdges_, points_, entry.Loops);
+    }
+
+    // Caps share their corner points, so points_ holds one cap's projection at a time: project right before use.
+    void Project(int32_t group, const std::vector<uint32_t>& positions) {
+        const CutMesh& m = *out_;
+        const Plane& plane = groupPlanes_[static_cast<std::size_t>(group)];
+        glm::dvec3 u, v;
+        PlaneBasis(plane.N, u, v);
+        const glm::dvec3 origin = plane.N * plane.D;
+        if (points_.size() < m.Positions.size()) points_.resize(m.Positions.size());
+        for (uint32_t a : positions) {
+            const glm::dvec3 d = m.Positions[a] - origin;
+            points_[a] = glm::dvec2(glm::dot(d, u), glm::dot(d, v));
+        }
+    }
+
+    bool Cap(const Plane& plane, int32_t group) {
         CutMesh& out = *out_;
         // Edges on the plane without a twin are the rim of the cut; the cap runs along them the other way.
         planeEdges_.clear();
@@ -390,7 +524,7 @@ private:
                 }
                 corners[k] = capVert_[p];
             }
-            Emit(corners[0], corners[1], corners[2], capSubmesh_);
+            Emit(corners[0], corners[1], corners[2], capSubmesh_, group);
         }
         return true;
     }
@@ -410,6 +544,12 @@ private:
     std::vector<std::vector<uint32_t>> loops_;
     std::vector<uint32_t> capTris_;
     PolygonTriangulator triangulator_;
+    std::vector<Plane> groupPlanes_;
+    std::vector<int32_t> groupA_, groupB_;
+    std::vector<bool> blocked_, replaced_;
+    std::vector<uint32_t> order_, loopPoints_;
+    std::vector<GroupLoops> groupLoops_;
+    std::vector<Tri> newTris_;
 };
 
 struct Source {
@@ -457,7 +597,7 @@ void Precap(CutMesh& mesh, uint32_t capSubmesh) {
         triangulator.Triangulate(points, {loop}, tris);
         std::vector<uint32_t> vertOf(mesh.Positions.size(), kNone);
         for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
-            Tri t{{0, 0, 0}, capSubmesh};
+            Tri t{{0, 0, 0}, capSubmesh, -1};
             for (int k = 0; k < 3; ++k) {
                 const uint32_t p = tris[i + static_cast<std::size_t>(k)];
                 if (vertOf[p] == kNone) {
@@ -493,7 +633,7 @@ Source MakeSource(const MeshData& input, double weldTolerance, bool precap) {
     for (std::size_t s = 0; s < mesh.Submeshes.size(); ++s) {
         const auto& indices = mesh.Submeshes[s];
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Tri t{{indices[i], indices[i + 1], indices[i + 2]}, static_cast<uint32_t>(s)};
+            const Tri t{{indices[i], indices[i + 1], indices[i + 2]}, static_cast<uint32_t>(s), -1};
             const uint32_t a = out.Verts[t.V[0]].Pos, b = out.Verts[t.V[1]].Pos, c = out.Verts[t.V[2]].Pos;
             if (a == b || b == c || a == c) continue;
             out.Tris.push_back(t);
@@ -716,7 +856,7 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
             const glm::dvec3& q = result.SeedPoints[static_cast<std::size_t>(n)];
             const glm::dvec3 normal = glm::normalize(q - p);
             const Plane plane{normal, glm::dot(normal, (p + q) * 0.5)};
-            const CutStatus status = cutter.Cut(*current, plane, buffers[next]);
+            const CutStatus status = cutter.Cut(*current, plane, n, buffers[next]);
             if (status == CutStatus::Unchanged) continue;
             if (status == CutStatus::Empty) {
                 empty = true;

@@ -163,7 +163,7 @@ TEST(FractureTest, SizeFilterLeavesGapsInTheNumbering) {
     FractureSettings settings;
     settings.AmountOfFragments = 30;
     const FractureResult all = Fracture(rock, "Src", settings, 5);
-    settings.RelativeSize = 20;
+    settings.RelativeSize = 30;
     const FractureResult filtered = Fracture(rock, "Src", settings, 5);
     EXPECT_FALSE(filtered.WholeMeshFallback);
     ASSERT_LT(filtered.Fragments.size(), all.Fragments.size());
@@ -174,7 +174,7 @@ TEST(FractureTest, SizeFilterLeavesGapsInTheNumbering) {
                                        [&](const Fragment& a) { return a.Name == f.Name; });
         ASSERT_NE(same, all.Fragments.end());
         EXPECT_EQ(same->Mesh.Positions, f.Mesh.Positions);
-        EXPECT_GE(std::cbrt(f.Volume), 0.2 * std::cbrt(SignedVolume(rock)));
+        EXPECT_GE(std::cbrt(f.Volume), 0.3 * std::cbrt(SignedVolume(rock)));
     }
 }
 
