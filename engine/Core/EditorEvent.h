@@ -15,6 +15,8 @@ struct PersistentCall {
     Ref<Object> target;
     std::string method;
     std::function<void(Args...)> invoke;
+    // The constant argument as JSON text, empty when the call has none; kept so copies can rebind it.
+    std::string argument = {};
 };
 
 // An event field that data can wire: the persistent calls run first, in their order, then the code

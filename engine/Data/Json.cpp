@@ -1,0 +1,169 @@
+#include "engine/Data/Json.h"
+
+#include <cxxabi.h>
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/Data/Resources.h"
+#include "engine/Data/ScriptableObject.h"
+
+namespace Engine {
+void DataContext::Error(std::string_view message) {
+    std::string text = Location();
+    if (!text.empty()) text += ": ";
+    text += message;
+    errors.push_back(std::move(text));
+}
+
+std::string DataContext::FieldPath() const {
+    std::string path;
+    for (const PathPart& part : _path) {
+        if (part.index >= 0) {
+            path += '[';
+            path += std::to_string(part.index);
+            path += ']';
+        } else {
+            if (!path.empty()) path += '.';
+            path += part.name;
+        }
+    }
+    return path;
+}
+
+std::string DataContext::Location() const {
+    std::string text = file;
+    auto add = [&text](std::string_view part) {
+        if (!text.empty()) text += ", ";
+        text += part;
+    };
+    if (!object.empty()) add("object '" + object + "'");
+    std::string field = FieldPath();
+    if (!field.empty()) add("field '" + field + "'");
+    return text;
+}
+
+Json DataContext::WriteReference(const Object* target) {
+    if (const auto* asset = dynamic_cast<const ScriptableObject*>(target))
+        if (!asset->ResourcePath().empty()) return Json{{"asset", asset->ResourcePath()}};
+    return nullptr;
+}
+
+void DataContext::ReadReference(const Json& value, ReferenceSlot slot) {
+    if (value.is_object() && value.size() == 1 && value.contains("asset") && value["asset"].is_string()) {
+        std::string path = value["asset"].get<std::string>();
+        ScriptableObject* asset = Resources::LoadObject(path, this);
+        if (asset == nullptr) {
+            Error("no asset '" + path + "'");
+            return;
+        }
+        std::string problem = slot.assign(asset);
+        if (!problem.empty()) Error("asset '" + path + "' is not a " + slot.expected);
+        return;
+    }
+    if (value.is_object() && value.contains("ref")) {
+        Error("references to scene objects belong in scene and template files");
+        return;
+    }
+    Error("expected null, {\"asset\": \"Path\"} or {\"ref\": \"Path/To/Object\"}");
+}
+
+std::string TypeNameOf(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+double FloatToJsonNumber(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc()) return value;
+    double wide = 0;
+    auto parsed = std::from_chars(buffer, end, wide);
+    // Reading the short text as a double and narrowing could, in principle, round to a neighbour.
+    if (parsed.ec != std::errc() || static_cast<float>(wide) != value) return value;
+    return wide;
+}
+
+namespace {
+template <class T>
+std::string ShortestText(T value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+template <class T>
+bool ParseWhole(std::string_view text, T& out) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+std::string PrimitiveText(bool value) { return value ? "True" : "False"; }
+std::string PrimitiveText(long long value) { return std::to_string(value); }
+std::string PrimitiveText(unsigned long long value) { return std::to_string(value); }
+std::string PrimitiveText(float value) { return ShortestText(value); }
+std::string PrimitiveText(double value) { return ShortestText(value); }
+
+bool ParsePrimitive(std::string_view text, bool& out) {
+    text = Trim(text);
+    if (EqualsIgnoringCase(text, "true")) {
+        out = true;
+        return true;
+    }
+    if (EqualsIgnoringCase(text, "false")) {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+bool ParsePrimitive(std::string_view text, long long& out) { return ParseWhole(text, out); }
+bool ParsePrimitive(std::string_view text, unsigned long long& out) { return ParseWhole(text, out); }
+
+bool ParsePrimitive(std::string_view text, double& out) {
+    std::string copy(Trim(text));
+    // A decimal comma (written by a device in another culture) reads as a point; a second one is bad text.
+    size_t comma = copy.find(',');
+    if (comma != std::string::npos) {
+        if (copy.find('.') != std::string::npos || copy.find(',', comma + 1) != std::string::npos) return false;
+        copy[comma] = '.';
+    }
+    return ParseWhole(copy, out);
+}
+
+std::string DumpJson(const Json& value, bool indented) {
+    return value.dump(indented ? 4 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool ParseJson(std::string_view text, Json& out, std::string* error) {
+    try {
+        out = Json::parse(text.begin(), text.end());
+        return true;
+    } catch (const Json::exception& problem) {
+        if (error != nullptr) *error = problem.what();
+        return false;
+    }
+}
+}  // namespace Engine

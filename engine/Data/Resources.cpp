@@ -1,0 +1,138 @@
+#include "engine/Data/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "engine/Core/Paths.h"
+#include "engine/Data/Json.h"
+#include "engine/Data/TypeRegistry.h"
+
+namespace Engine {
+namespace {
+struct Store {
+    std::map<std::string, std::unique_ptr<ScriptableObject>, std::less<>> assets;
+    std::vector<ScriptableObject*> loadOrder;
+    // Paths that failed for good this run, so every caller sees the same null without re-reading.
+    std::set<std::string, std::less<>> failed;
+    std::vector<std::string> errors;
+};
+
+Store& State() {
+    static Store store;
+    return store;
+}
+
+bool ReadText(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+}  // namespace
+
+std::filesystem::path Resources::Folder() { return Paths::ContentFolder() / "resources"; }
+
+bool Resources::IsValidPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == ".." || part.find('\\') != std::string_view::npos) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+void Resources::ReportError(const std::string& error) {
+    Log::Error(error);
+    State().errors.push_back(error);
+}
+
+const std::vector<std::string>& Resources::Errors() { return State().errors; }
+void Resources::ClearErrors() { State().errors.clear(); }
+
+ScriptableObject* Resources::LoadObject(std::string_view path, DataContext* referrer) {
+    Store& store = State();
+    if (auto it = store.assets.find(path); it != store.assets.end()) return it->second.get();
+    if (store.failed.count(path) != 0) return nullptr;
+
+    std::string display = "resources/" + std::string(path) + ".json";
+    auto fail = [&](const std::string& message) -> ScriptableObject* {
+        std::string error = display + ": " + message;
+        ReportError(error);
+        if (referrer != nullptr) referrer->errors.push_back(error);
+        store.failed.emplace(path);
+        return nullptr;
+    };
+    if (!IsValidPath(path)) return fail("not a valid resource path");
+    std::string text;
+    if (!ReadText(Folder() / (std::string(path) + ".json"), text)) return fail("no such asset");
+    Json json;
+    std::string parseError;
+    if (!ParseJson(text, json, &parseError)) return fail(parseError);
+    if (!json.is_object() || !json.contains("type") || !json["type"].is_string())
+        return fail("an asset needs a \"type\"");
+    std::string typeName = json["type"].get<std::string>();
+    const TypeInfo* info = TypeRegistry::Find(typeName);
+    if (info == nullptr || info->kind != TypeKind::Asset) return fail("field 'type': unknown asset type '" + typeName + "'");
+    if (!info->create) return fail("field 'type': asset type '" + typeName + "' is abstract");
+
+    std::unique_ptr<Object> made = info->create();
+    auto* asset = static_cast<ScriptableObject*>(made.release());
+    size_t slash = path.rfind('/');
+    asset->SetName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
+    asset->_resourcePath = std::string(path);
+    // Cached before its fields are read, so assets that refer to each other resolve.
+    store.assets.emplace(std::string(path), std::unique_ptr<ScriptableObject>(asset));
+    store.loadOrder.push_back(asset);
+
+    DataContext context(display, true);
+    ReadFields(json, *asset, context, {"type"});
+    for (const std::string& error : context.errors) {
+        Log::Error(error, asset);
+        store.errors.push_back(error);
+    }
+    asset->OnLoad();
+    return asset;
+}
+
+std::vector<std::string> Resources::AssetPaths(std::string_view folder) {
+    std::vector<std::string> paths;
+    std::filesystem::path root = Folder();
+    std::filesystem::path start = folder.empty() ? root : root / std::string(folder);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(start, ec)) return paths;
+    for (auto it = std::filesystem::recursive_directory_iterator(start, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        std::string relative = std::filesystem::relative(it->path(), root).replace_extension().generic_string();
+        if (relative.rfind(std::string(TEMPLATE_FOLDER) + "/", 0) == 0) continue;
+        paths.push_back(std::move(relative));
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::vector<ScriptableObject*> Resources::LoadAllObjects(std::string_view folder) {
+    std::vector<ScriptableObject*> assets;
+    for (const std::string& path : AssetPaths(folder))
+        if (ScriptableObject* asset = LoadObject(path)) assets.push_back(asset);
+    return assets;
+}
+
+void Resources::UnloadAll() {
+    Store& store = State();
+    for (auto it = store.loadOrder.rbegin(); it != store.loadOrder.rend(); ++it) (*it)->OnUnload();
+    store.loadOrder.clear();
+    store.assets.clear();
+    store.failed.clear();
+}
+}  // namespace Engine
