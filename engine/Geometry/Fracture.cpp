@@ -368,8 +368,31 @@ private:
             }
         const auto removable = [&](uint32_t p) { return !blocked_[p] && groupB_[p] != kUnset; };
 
-        order_.resize(m.Tris.size());
-        std::iota(order_.begin(), order_.end(), 0u);
+        order_.clear();
+        int32_t firstGroup = kUnset;
+        bool severalGroups = false;
+        for (uint32_t i = 0; i < m.Tris.size(); ++i) {
+            const int32_t g = m.Tris[i].Group;
+            if (g < 0) continue;
+            order_.push_back(i);
+            if (firstGroup == kUnset) firstGroup = g;
+            severalGroups = severalGroups || g != firstGroup;
+        }
+        // A point only caps use needs two caps.
+        if (!severalGroups) return;
+        // Only caps that hold such a point change; the others are left alone.
+        touched_.assign(groupPlanes_.size(), false);
+        bool anyTouched = false;
+        for (uint32_t i : order_)
+            for (uint32_t v : m.Tris[i].V)
+                if (removable(m.Verts[v].Pos)) {
+                    touched_[static_cast<std::size_t>(m.Tris[i].Group)] = true;
+                    anyTouched = true;
+                }
+        if (!anyTouched) return;
+        order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                    [&](uint32_t i) { return !touched_[static_cast<std::size_t>(m.Tris[i].Group)]; }),
+                     order_.end());
         std::stable_sort(order_.begin(), order_.end(),
                          [&](uint32_t a, uint32_t b) { return m.Tris[a].Group < m.Tris[b].Group; });
         // Pass 1: trace each cap's outline; a loop that would keep fewer than three corners keeps them all.
@@ -546,7 +569,7 @@ private:
     PolygonTriangulator triangulator_;
     std::vector<Plane> groupPlanes_;
     std::vector<int32_t> groupA_, groupB_;
-    std::vector<bool> blocked_, replaced_;
+    std::vector<bool> blocked_, replaced_, touched_;
     std::vector<uint32_t> order_, loopPoints_;
     std::vector<GroupLoops> groupLoops_;
     std::vector<Tri> newTris_;

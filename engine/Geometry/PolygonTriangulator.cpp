@@ -114,6 +114,8 @@ bool PolygonTriangulator::IsEar(int i, double orientation) const {
     if (Cross(a.P, b.P, c.P) * orientation <= 0.0) return false;
     for (int k = c.Next; k != b.Prev; k = nodes_[k].Next) {
         const glm::dvec2& p = nodes_[k].P;
+        // Only a reflex (or straight) corner can be the first to poke into an ear of a simple polygon.
+        if (Cross(nodes_[nodes_[k].Prev].P, p, nodes_[nodes_[k].Next].P) * orientation > 0.0) continue;
         if (p == a.P || p == b.P || p == c.P) continue;
         if (Cross(a.P, b.P, p) * orientation >= 0.0 && Cross(b.P, c.P, p) * orientation >= 0.0 &&
             Cross(c.P, a.P, p) * orientation >= 0.0)
