@@ -1,0 +1,77 @@
+#include "game/Core/UserInput/MouseHandler.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/Input/Input.h"
+
+namespace Korvath::UserInput {
+namespace {
+std::function<bool()>& OverUITest() {
+    static std::function<bool()> test;
+    return test;
+}
+}  // namespace
+
+void MouseHandler::SetOverUITest(std::function<bool()> test) { OverUITest() = std::move(test); }
+
+MouseHandler::MouseHandler()
+    : _inputPosition("Position", Engine::InputActionType::Value, "<Pointer>/position"),
+      _inputDelta("Delta", Engine::InputActionType::Value, "<Pointer>/delta"),
+      _inputClick("Click", Engine::InputActionType::Button, "<Pointer>/press") {}
+
+glm::vec2 MouseHandler::Delta() const { return _inputDelta.ReadVector2() * _deltaScale; }
+glm::vec2 MouseHandler::Position() const { return _inputPosition.ReadVector2(); }
+
+void MouseHandler::Awake() {
+    Engine::Input::Install();
+    _inputPosition.Enable();
+    _inputDelta.Enable();
+    _inputClick.Enable();
+}
+
+void MouseHandler::OnEnable() {
+    _inputPosition.Enable();
+    _inputDelta.Enable();
+    _inputClick.Enable();
+    _connections += _inputClick.Started().Add([this](const Engine::InputActionContext& c) { OnPress(c); });
+    _connections += _inputClick.Canceled().Add([this](const Engine::InputActionContext& c) { OnRelease(c); });
+}
+
+void MouseHandler::OnDisable() { _connections.Clear(); }
+
+void MouseHandler::OnPress(const Engine::InputActionContext&) {
+    if (Engine::Input::TouchCount() > 1) return;
+    _startClickPosition = Position();
+    _clickStarted = true;
+}
+
+void MouseHandler::OnRelease(const Engine::InputActionContext&) {
+    if (Engine::Input::TouchCount() > 1) return;
+    _clickStarted = false;
+    _isMoving = false;
+    _onMouseUp.Raise(Position());
+}
+
+void MouseHandler::Update() {
+    _isOverUI = OverUITest() ? OverUITest()() : false;
+    int touches = Engine::Input::TouchCount();
+    if (touches >= 2 && _isMoving) {
+        _onMouseInterapt.Raise(Position());
+        return;
+    }
+    // A release ignored while a second finger was down leaves the press open; once every finger is up
+    // it is closed here, as an interruption, so the next tap is not taken for part of a drag.
+    if (touches == 0 && !_inputClick.IsPressed() && (_isMoving || _clickStarted)) {
+        bool wasMoving = _isMoving;
+        _clickStarted = false;
+        _isMoving = false;
+        if (wasMoving) _onMouseInterapt.Raise(Position());
+        return;
+    }
+    if (_clickStarted && glm::distance(Position(), _startClickPosition) >= threshold) {
+        _onMouseDown.Raise(Position());
+        _isMoving = true;
+        _clickStarted = false;
+    }
+}
+}  // namespace Korvath::UserInput
