@@ -11,31 +11,23 @@ namespace Engine {
 namespace {
 constexpr float Gravity = -9.81f;
 
-glm::vec4 ColorAt(const std::vector<ColorKey>& keys, float t) {
-    if (keys.empty()) return glm::vec4(1);
-    if (t <= keys.front().time) return keys.front().color;
+// A piecewise-linear value over the normalised age; no keys: the neutral value.
+template <class Key, class Value>
+Value KeyAt(const std::vector<Key>& keys, float t, Value Key::*value, Value neutral) {
+    if (keys.empty()) return neutral;
+    if (t <= keys.front().time) return keys.front().*value;
     for (size_t i = 1; i < keys.size(); ++i) {
         if (t <= keys[i].time) {
             float span = keys[i].time - keys[i - 1].time;
             float f = span > 0 ? (t - keys[i - 1].time) / span : 1;
-            return keys[i - 1].color + (keys[i].color - keys[i - 1].color) * f;
+            return keys[i - 1].*value + (keys[i].*value - keys[i - 1].*value) * f;
         }
     }
-    return keys.back().color;
+    return keys.back().*value;
 }
 
-float SizeAt(const std::vector<SizeKey>& keys, float t) {
-    if (keys.empty()) return 1;
-    if (t <= keys.front().time) return keys.front().size;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (t <= keys[i].time) {
-            float span = keys[i].time - keys[i - 1].time;
-            float f = span > 0 ? (t - keys[i - 1].time) / span : 1;
-            return keys[i - 1].size + (keys[i].size - keys[i - 1].size) * f;
-        }
-    }
-    return keys.back().size;
-}
+glm::vec4 ColorAt(const std::vector<ColorKey>& keys, float t) { return KeyAt(keys, t, &ColorKey::color, glm::vec4(1)); }
+float SizeAt(const std::vector<SizeKey>& keys, float t) { return KeyAt(keys, t, &SizeKey::size, 1.0f); }
 
 glm::vec3 AnyPerpendicular(const glm::vec3& axis) {
     glm::vec3 other = std::abs(axis.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
