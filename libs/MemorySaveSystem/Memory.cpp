@@ -34,12 +34,19 @@ bool IsBlank(const std::string& text) {
     return true;
 }
 
+// Appends the text as a JSON string; runs of plain characters are copied whole.
 void AppendQuoted(std::string& out, const std::string& text) {
     static const char* hex = "0123456789abcdef";
     out += '"';
-    for (char c : text) {
-        auto u = static_cast<unsigned char>(c);
-        switch (c) {
+    const char* data = text.data();
+    const size_t size = text.size();
+    size_t run = 0;
+    for (size_t i = 0; i < size; ++i) {
+        auto u = static_cast<unsigned char>(data[i]);
+        if (u >= 0x20 && u != '"' && u != '\\') continue;
+        out.append(data + run, i - run);
+        run = i + 1;
+        switch (u) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
@@ -48,15 +55,12 @@ void AppendQuoted(std::string& out, const std::string& text) {
             case '\b': out += "\\b"; break;
             case '\f': out += "\\f"; break;
             default:
-                if (u < 0x20) {
-                    out += "\\u00";
-                    out += hex[u >> 4];
-                    out += hex[u & 15];
-                } else {
-                    out += c;
-                }
+                out += "\\u00";
+                out += hex[u >> 4];
+                out += hex[u & 15];
         }
     }
+    out.append(data + run, size - run);
     out += '"';
 }
 

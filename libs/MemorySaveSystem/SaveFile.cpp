@@ -1,6 +1,7 @@
 #include "libs/MemorySaveSystem/SaveFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -70,32 +71,24 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool KeepBackup(const fs::path& path, const fs::path& backup, std::string* error) {
-    std::error_code ec;
-    if (!fs::exists(path, ec) || fs::file_size(path, ec) == 0 || ec) return true;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || info.st_size == 0) return true;
     fs::path staged = backup;
     staged += ".tmp";
-    fs::remove(staged, ec);
+    ::unlink(staged.c_str());
     // A second name for the previous file is instant and needs no copy; not every file system has them.
-    fs::create_hard_link(path, staged, ec);
-    if (ec) {
-        ec.clear();
-        fs::copy_file(path, staged, fs::copy_options::overwrite_existing, ec);
+    bool ok = ::link(path.c_str(), staged.c_str()) == 0;
+    if (!ok) {
+        std::error_code ec;
+        ok = fs::copy_file(path, staged, fs::copy_options::overwrite_existing, ec);
     }
-    if (!ec) fs::rename(staged, backup, ec);
-    if (ec) {
-        if (error != nullptr) *error = "cannot keep the backup " + backup.string() + ": " + ec.message();
-        fs::remove(staged, ec);
-        return false;
+    if (ok) ok = ::rename(staged.c_str(), backup.c_str()) == 0;
+    if (!ok) {
+        if (error != nullptr) *error = ErrnoText("cannot keep the backup", backup);
+        ::unlink(staged.c_str());
     }
-    return true;
+    return ok;
 }
 }  // namespace
 
@@ -131,7 +124,7 @@ bool SaveFile::WriteAtomic(const fs::path& path, const fs::path& backup, const s
         if (error != nullptr) *error = ErrnoText("cannot create", temp);
         return false;
     }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, text) && ::fdatasync(fd) == 0;
     if (!ok && error != nullptr) *error = ErrnoText("cannot write", temp);
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -145,13 +138,12 @@ bool SaveFile::WriteAtomic(const fs::path& path, const fs::path& backup, const s
     // A backup that cannot be kept is reported but does not stop the save itself.
     std::string backupError;
     if (!KeepBackup(path, backup, &backupError) && error != nullptr) *error = backupError;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        if (error != nullptr) *error = "cannot rename " + temp.string() + " to " + path.string() + ": " + ec.message();
-        fs::remove(temp, ec);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        if (error != nullptr) *error = ErrnoText("cannot rename the new save over", path);
+        ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(path.parent_path());
+    // The folder is not flushed: a rename lost to a power cut leaves the previous whole file in place.
     return true;
 }
 
@@ -163,8 +155,14 @@ fs::path SaveFile::SetAside(const fs::path& path) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     std::error_code ec;
     for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::string suffix = ".corrupt-";
+        suffix += stamp;
+        if (attempt > 0) {
+            suffix += '-';
+            suffix += std::to_string(attempt);
+        }
         fs::path target = path;
-        target += std::string(".corrupt-") + stamp + (attempt > 0 ? "-" + std::to_string(attempt) : "");
+        target += suffix;
         if (fs::exists(target, ec)) continue;
         fs::rename(path, target, ec);
         return ec ? fs::path() : target;
