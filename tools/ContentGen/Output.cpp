@@ -47,8 +47,8 @@ void Output::Obj(const std::string& path, const Mesh& mesh, float uvScale, const
     Add(path, kind,
         {{"triangles", mesh.triangles.size()},
          {"vertices", mesh.positions.size()},
-         {"size", {std::round(size.x * 1000.0f) / 1000.0f, std::round(size.y * 1000.0f) / 1000.0f,
-                   std::round(size.z * 1000.0f) / 1000.0f}}});
+         {"size", {std::round(static_cast<double>(size.x) * 1000.0) / 1000.0, std::round(static_cast<double>(size.y) * 1000.0) / 1000.0,
+                   std::round(static_cast<double>(size.z) * 1000.0) / 1000.0}}});
     if (keepMeshes_) keptMeshes_.emplace_back(path, mesh);
 }
 
