@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace Korvath::StateMachineSystem {
+
+// A state name chosen in the editor.
+struct State {
+    std::string Value;
+    operator const std::string&() const { return Value; }
+};
+}  // namespace Korvath::StateMachineSystem
