@@ -5,8 +5,7 @@
 #include "engine/Core/Log.h"
 #include "libs/MemorySaveSystem/Memory.h"
 #include "libs/MemorySaveSystem/MemorySettings.h"
-#include "libs/MemorySaveSystem/PrimitiveText.h"
-#include "libs/MemorySaveSystem/RecordJson.h"
+#include "engine/Data/Json.h"
 
 namespace MemorySaveSystem {
 
@@ -21,29 +20,16 @@ public:
     T Data() {
         _data = T{};
         if (const std::string* text = Memory::Find(_saveName)) {
-            if constexpr (IsPrimitive<T>) {
-                if (auto value = FromPrimitiveText<T>(*text))
-                    _data = *value;
-                else
-                    Engine::Log::Warning(Memory::MESSAGE_PREFFIX + " The value under key " + _saveName + " (" +
-                                         *text + ") does not read; the default is used");
-            } else {
-                std::string error;
-                T record{};
-                if (RecordFromText(*text, record, &error))
-                    _data = std::move(record);
-                else
-                    Engine::Log::Warning(Memory::MESSAGE_PREFFIX + " The record under key " + _saveName +
-                                         " does not read (" + error + "); the default is used");
-            }
+            std::string error;
+            T read{};
+            if (Engine::FromJson(*text, read, &error))
+                _data = std::move(read);
+            else
+                Engine::Log::Warning(Memory::MESSAGE_PREFFIX + " The record under key " + _saveName +
+                                     " does not read (" + error + "); the default is used");
         }
         if (MemorySettings::CurrentLevel() >= MemorySettings::DebugMode::Deep) {
-            std::string shown;
-            if constexpr (IsPrimitive<T>)
-                shown = ToPrimitiveText(_data);
-            else
-                shown = RecordToText(_data);
-            Memory::LogAt(2, Memory::MESSAGE_PREFFIX + " Loaded by key " + _saveName + ": " + shown);
+            Memory::LogAt(2, Memory::MESSAGE_PREFFIX + " Loaded by key " + _saveName + ": " + Engine::ToJson(_data));
         }
         return _data;
     }

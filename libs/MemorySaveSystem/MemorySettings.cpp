@@ -1,5 +1,8 @@
 #include "libs/MemorySaveSystem/MemorySettings.h"
 
+#include "engine/Data/Resources.h"
+#include "engine/Data/TypeRegistry.h"
+
 namespace MemorySaveSystem {
 namespace {
 std::optional<MemorySettings::DebugMode>& Override() {
@@ -8,7 +11,13 @@ std::optional<MemorySettings::DebugMode>& Override() {
 }
 }  // namespace
 
-const MemorySettings* MemorySettings::Instance() { return nullptr; }
+void MemorySettings::RegisterTypes() { Engine::TypeRegistry::Asset<MemorySettings>("MemorySettings"); }
+
+const MemorySettings* MemorySettings::Instance() {
+    static const bool registered = (RegisterTypes(), true);
+    (void)registered;
+    return Engine::Resources::Load<MemorySettings>(RESOURCES_NAME);
+}
 
 MemorySettings::DebugMode MemorySettings::CurrentLevel() {
     if (Override()) return *Override();

@@ -4,24 +4,19 @@
 
 #include "libs/MemorySaveSystem/Memory.h"
 #include "libs/MemorySaveSystem/MemorySettings.h"
-#include "libs/MemorySaveSystem/PrimitiveText.h"
-#include "libs/MemorySaveSystem/RecordJson.h"
+#include "engine/Data/Json.h"
 
 namespace MemorySaveSystem {
 
 // Stores one record: `Save(key, record);` replaces every entry of the key with one at the end of the
-// store. A primitive is stored as its plain text, anything else as its compact JSON. The file is not
+// store. A primitive is stored as its plain invariant text, anything else as its compact JSON. The file is not
 // written.
 class Save {
 public:
     template <class T>
     Save(std::string key, const T& data) {
         Memory::RemoveSave(key);
-        std::string text;
-        if constexpr (IsPrimitive<T>)
-            text = ToPrimitiveText(data);
-        else
-            text = RecordToText(data);
+        std::string text = Engine::ToJson(data);
         if (MemorySettings::CurrentLevel() >= MemorySettings::DebugMode::Deep)
             Memory::LogAt(2, Memory::MESSAGE_PREFFIX + " Save with key " + key + " and data " + text +
                                  " was created");

@@ -303,3 +303,9 @@ TEST_P(MemoryRead, RecoversWithoutOverwritingAnything) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MemoryRead, ::testing::ValuesIn(READ_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MemoryStore, SettingsAssetSetsTheLevel) {
+    MemorySettings::OverrideLevelForTests(std::nullopt);
+    ASSERT_NE(MemorySettings::Instance(), nullptr) << "data/resources/Memory/Memory settings.json";
+    EXPECT_EQ(MemorySettings::CurrentLevel(), MemorySettings::DebugMode::Defualt);
+}
