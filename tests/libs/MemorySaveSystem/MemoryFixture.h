@@ -11,6 +11,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
+#include "engine/Data/Resources.h"
 #include "libs/MemorySaveSystem/Memory.h"
 #include "libs/MemorySaveSystem/MemorySettings.h"
 
@@ -33,6 +34,7 @@ protected:
     }
     void TearDown() override {
         Engine::PlayerLoop::Reset();
+        Engine::Resources::UnloadAll();
         MemorySaveSystem::Memory::ResetForTests();
         MemorySaveSystem::MemorySettings::OverrideLevelForTests(std::nullopt);
         Engine::Paths::SetDataFolder(previousFolder);
