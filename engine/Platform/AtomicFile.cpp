@@ -1,0 +1,39 @@
+#include "engine/Platform/AtomicFile.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Core/Log.h"
+
+namespace Engine {
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view text) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            Log::Error("Cannot write " + temporary.string());
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        Log::Error("Cannot replace " + path.string() + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace Engine
