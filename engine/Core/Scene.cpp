@@ -65,6 +65,11 @@ Scene& World::ActiveScene() {
 
 void World::SetActiveScene(Scene& scene) { State().active = &scene; }
 
+Event<Scene*, Scene*>& World::ActiveSceneChanged() {
+    static Event<Scene*, Scene*> changed;
+    return changed;
+}
+
 Scene& World::DontDestroyOnLoadScene() {
     WorldState& state = State();
     if (!state.kept) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/Event.h"
 #include "engine/Core/GameObject.h"
 
 namespace Engine {
@@ -67,6 +68,10 @@ public:
         return found;
     }
     static GameObject* Find(std::string_view name);
+
+    // Raised with (old, new) once a load has replaced the active scene: the old scene's objects are gone
+    // and the new ones created. The scene manager raises it; listeners run in subscription order.
+    static Event<Scene*, Scene*>& ActiveSceneChanged();
 };
 
 template <class T>
