@@ -1,0 +1,5 @@
+vastrel_sources(
+  MobileInput/SwipeInput.cpp
+  MobileInput/SwipingInput.cpp
+)
+vastrel_deps(engine_input)
