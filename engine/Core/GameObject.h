@@ -88,6 +88,7 @@ private:
     friend class Transform;
     friend class Component;
     friend class Scene;
+    friend class World;
     friend class PlayerLoop;
 
     GameObject(std::string name, bool active);

@@ -94,6 +94,11 @@ Scene* World::FindScene(uint64_t handle) {
     return nullptr;
 }
 
+void World::MoveGameObjectToScene(GameObject& root, Scene& scene) {
+    if (root._parent != nullptr || root._scene == &scene) return;
+    root.AttachTo(root.DetachFromOwner(), nullptr, &scene);
+}
+
 GameObject* World::Find(std::string_view name) {
     for (Scene* scene : LoadedScenes())
         for (const auto& root : scene->Roots())

@@ -47,6 +47,8 @@ public:
     // Every loaded scene, the kept-objects scene last.
     static std::vector<Scene*> LoadedScenes();
     static Scene* FindScene(uint64_t handle);
+    // Moves a root object, with its children, to the roots of another scene; its hooks do not run.
+    static void MoveGameObjectToScene(GameObject& root, Scene& scene);
     // Destroys every scene now; used when play stops and between tests.
     static void Reset();
 

@@ -9,6 +9,8 @@
 
 #include "engine/Data/Resources.h"
 #include "engine/Data/ScriptableObject.h"
+#include "engine/Data/TypeRegistry.h"
+#include "engine/Core/GameObject.h"
 
 namespace Engine {
 void DataContext::Error(std::string_view message) {
@@ -71,6 +73,9 @@ void DataContext::ReadReference(const Json& value, ReferenceSlot slot) {
 }
 
 std::string TypeNameOf(const std::type_info& type) {
+    if (const TypeInfo* info = TypeRegistry::Find(type)) return info->name;
+    if (type == typeid(GameObject)) return "GameObject";
+    if (type == typeid(Transform)) return "Transform";
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                 std::free);

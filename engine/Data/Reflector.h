@@ -155,6 +155,7 @@ struct MethodInfo {
     std::function<Json(const void*, DataContext&)> write;
 };
 
+// The registered name of the type, else its C++ name; for messages.
 std::string TypeNameOf(const std::type_info& type);
 // The double whose shortest text is the float's shortest text, so 0.1f is written "0.1" and reads back exact.
 double FloatToJsonNumber(float value);
@@ -521,18 +522,17 @@ struct JsonCodec<EditorEvent<Args...>> {
             std::optional<Json> argument;
             if (entry.contains("argument")) argument = entry["argument"];
             E* event = &out;
-            DataContext* ctx = &context;
+            // Bound when the target resolves, which may be after this read (and its context) ended.
             context.ReadReference(entry["target"],
-                                  ReferenceSlot{[event, method, argument, ctx](Object* target) -> std::string {
-                                                    return Bind(*event, target, method, argument, *ctx);
+                                  ReferenceSlot{[event, method, argument](Object* target) -> std::string {
+                                                    return Bind(*event, target, method, argument);
                                                 },
                                                 "Object"});
         }
     }
 
 private:
-    static std::string Bind(E& event, Object* target, const std::string& name, const std::optional<Json>& argument,
-                            DataContext& context) {
+    static std::string Bind(E& event, Object* target, const std::string& name, const std::optional<Json>& argument) {
         if (target == nullptr) return "the call has no target";
         const MethodInfo* method = detail::FindMethod(*target, name);
         if (method == nullptr) return "unknown method '" + name + "'";
@@ -543,8 +543,11 @@ private:
         Ref<Object> ref(target);
         if (argument) {
             if (method->arity != 1) return "method '" + name + "' takes no argument";
+            DataContext context;
             std::shared_ptr<const void> value = method->parse(*argument, context);
-            if (!value) return "bad argument for method '" + name + "'";
+            if (!value)
+                return "bad argument for method '" + name + "'" +
+                       (context.errors.empty() ? std::string() : ": " + context.errors.front());
             call.argument = argument->dump();
             call.invoke = [ref, invoke, value](Args...) { invoke(ref.Get(), value.get()); };
         } else if (method->arity == 0) {

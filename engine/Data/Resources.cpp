@@ -1,14 +1,13 @@
 #include "engine/Data/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "engine/Core/Paths.h"
 #include "engine/Data/Json.h"
+#include "engine/Data/Staging.h"
 #include "engine/Data/TypeRegistry.h"
 
 namespace Engine {
@@ -26,14 +25,6 @@ Store& State() {
     return store;
 }
 
-bool ReadText(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
-}
 }  // namespace
 
 std::filesystem::path Resources::Folder() { return Paths::ContentFolder() / "resources"; }
@@ -74,7 +65,7 @@ ScriptableObject* Resources::LoadObject(std::string_view path, DataContext* refe
     };
     if (!IsValidPath(path)) return fail("not a valid resource path");
     std::string text;
-    if (!ReadText(Folder() / (std::string(path) + ".json"), text)) return fail("no such asset");
+    if (!detail::ReadFile(Folder() / (std::string(path) + ".json"), text)) return fail("no such asset");
     Json json;
     std::string parseError;
     if (!ParseJson(text, json, &parseError)) return fail(parseError);
