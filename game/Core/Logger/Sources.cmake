@@ -1,0 +1,4 @@
+vastrel_sources(
+  Logger/DebugLogger.cpp
+  Logger/LogFactory.cpp
+)

@@ -1,0 +1,21 @@
+#include "game/Core/RegisterTypes.h"
+
+#include "engine/Data/TypeRegistry.h"
+#include "game/Core/HideAfterLoadSystem/HideAfterLoad.h"
+#include "game/Core/MovingObjectSystem/MovingObject.h"
+#include "game/Core/RandomTimeTimer/RandomTimer.h"
+#include "game/Core/TimeComponents/ContiniousTimer.h"
+#include "game/Core/TimeComponents/SingleUseTimer.h"
+
+namespace Core {
+// One line per type, grouped by folder in folder order.
+void RegisterTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Component<HideAfterLoadSystem::HideAfterLoad>("HideAfterLoad");
+    TypeRegistry::Component<MovingObjectSystem::MovingObject>("MovingObject");
+    TypeRegistry::Component<RandomTimeTimer::RandomTimer>("RandomTimer");
+    TypeRegistry::Component<TimeComponents::ContiniousTimer>("ContiniousTimer")
+        .Method("Reset", &TimeComponents::ContiniousTimer::Reset);
+    TypeRegistry::Component<TimeComponents::SingleUseTimer>("SingleUseTimer");
+}
+}  // namespace Core
