@@ -1,0 +1,4 @@
+vastrel_sources(
+  Camera/CameraTools.cpp
+)
+vastrel_deps(engine_render)
