@@ -155,8 +155,8 @@ Text::Layout Text::LayOut(const RectTransform::Rect& rect) const {
     float lineHeight = font.LineHeight(_fontSize) * _lineSpacing;
     size_t keep = lines.size();
     if (_verticalOverflow == VerticalWrapMode::Truncate && lineHeight > 0) {
-        auto fits = static_cast<size_t>(std::floor((rect.height + 0.01f) / lineHeight));
-        keep = std::min(keep, fits);
+        float fits = std::floor((rect.height + 0.01f) / lineHeight);
+        if (fits < static_cast<float>(keep)) keep = fits > 0 ? static_cast<size_t>(fits) : 0;
     }
     layout.lineCount = static_cast<int>(keep);
     layout.height = lineHeight * static_cast<float>(keep);
