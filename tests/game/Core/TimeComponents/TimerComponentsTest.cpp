@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Data/SceneFile.h"
 #include "game/Core/RegisterTypes.h"
 #include "game/Core/TimeComponents/ContiniousTimer.h"
 #include "game/Core/TimeComponents/SingleUseTimer.h"
@@ -76,16 +78,24 @@ TEST_F(TimerComponentsTest, ContiniousTimerEnableAndDisable) {
     }
 }
 
-TEST_F(TimerComponentsTest, ContiniousTimerResetIsCallableFromTheEditor) {
-    auto& second = MakeContinious({{"time", 10}});
-    auto& first = Engine::GameObject::CreateInactive("first").AddComponent<ContiniousTimer>();
-    SetEditorFields(first, {{"time", 0.25}, {"timerEnded", {{{"target", {{"ref", "second"}}}, {"method", "Reset"}}}}},
-                    {{"second", &second}});
-    first.GetGameObject().SetActive(true);
-    Counter secondReset(second.TimerReset());
+// The components of game/Core as a scene file names them; the first timer's end resets the second one
+// through the method registered for the editor.
+TEST_F(TimerComponentsTest, ScenesWireContiniousTimerReset) {
+    const Engine::Json scene = Engine::Json::parse(R"({"objects": [
+        {"name": "First", "components": [{"type": "ContiniousTimer", "time": 0.25,
+            "timerEnded": [{"target": {"ref": "Second"}, "method": "Reset"}]}]},
+        {"name": "Second", "components": [{"type": "ContiniousTimer", "time": 10}]},
+        {"name": "Others", "components": [{"type": "SingleUseTimer", "_time": 30},
+            {"type": "RandomTimer", "_time": {"Min": 1, "Max": 2}}, {"type": "HideAfterLoad"}]}]})");
+    auto staged = Engine::SceneFile::StageJson(scene, "test.json");
+    ASSERT_TRUE(staged->Ok()) << ::testing::PrintToString(staged->Errors());
+    staged->Commit(Engine::World::ActiveScene());
+    auto* second = Engine::World::Find("Second")->GetComponent<ContiniousTimer>();
+    Counter secondReset(second->TimerReset());
     Engine::PlayerLoop::RunFrames(3, STEP);
     EXPECT_EQ(secondReset.count, 1);
-    EXPECT_EQ(second.GetTimer()->TimeLeft(), 10);
+    // Reset in the third frame, then advanced by its own update later in that frame.
+    EXPECT_EQ(second->GetTimer()->TimeLeft(), 10 - STEP);
 }
 
 TEST_F(TimerComponentsTest, SingleUseTimerRaisesOnceThenDestroysItsObject) {
