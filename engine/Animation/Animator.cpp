@@ -7,6 +7,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "engine/Data/Reflector.h"
 
 namespace Engine {
 namespace {
@@ -224,6 +225,12 @@ void Animator::Step(float deltaTime) {
         return;
     }
     Apply();
+}
+
+void Animator::Reflect(Reflector& reflector) {
+    Component::Reflect(reflector);
+    reflector("speed", speed);
+    reflector("unscaledTime", unscaledTime);
 }
 
 void Animator::OnEnable() {

@@ -50,6 +50,7 @@ public:
     // The state whose clip just reached its end (every cycle of a looping clip).
     Event<const std::string&> ClipEnded;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "Animator"; }
 
 protected:

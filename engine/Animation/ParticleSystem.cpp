@@ -6,6 +6,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "engine/Data/Reflector.h"
 
 namespace Engine {
 namespace {
@@ -154,6 +155,16 @@ void ParticleSystem::Finish() {
         GetGameObject().SetActive(false);
     else if (stopAction == ParticleStopAction::Destroy)
         Destroy(GetGameObject());
+}
+
+void ParticleSystem::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("duration", duration)("looping", looping)("playOnAwake", playOnAwake)("simulateInWorldSpace", simulateInWorldSpace);
+    r("startLifetime", startLifetime)("startSpeed", startSpeed)("startSize", startSize)("startColor", startColor);
+    r("gravityModifier", gravityModifier)("maxParticles", maxParticles)("rateOverTime", rateOverTime)("bursts", bursts);
+    r("shape", shape)("shapeRadius", shapeRadius)("shapeAngle", shapeAngle)("shapeDirection", shapeDirection);
+    r("directionParameter", directionParameter)("colorOverLifetime", colorOverLifetime);
+    r("sizeOverLifetime", sizeOverLifetime)("stopAction", stopAction);
 }
 
 void ParticleSystem::OnEnable() {

@@ -16,21 +16,45 @@ namespace Engine {
 struct MinMax {
     float min = 1;
     float max = 1;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("min", min);
+        v("max", max);
+    }
 };
 
 struct ColorKey {
     float time = 0;
     glm::vec4 color{1};
+
+    template <class V>
+    void Reflect(V& v) {
+        v("time", time);
+        v("color", color);
+    }
 };
 
 struct SizeKey {
     float time = 0;
     float size = 1;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("time", time);
+        v("size", size);
+    }
 };
 
 struct ParticleBurst {
     float time = 0;
     int count = 10;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("time", time);
+        v("count", count);
+    }
 };
 
 enum class ParticleShape { Point, Sphere, Cone };
@@ -99,6 +123,7 @@ public:
     // Raised once each time a played system has stopped emitting and its last particle has died.
     Event<> Finished;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "ParticleSystem"; }
 
 protected:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Core/Transform.h"
+#include "engine/Data/Reflector.h"
 
 namespace Engine {
 namespace {
@@ -143,6 +144,11 @@ glm::vec3 Spline::EvaluateTangent(float t) const {
     Controls c = CurveControls(curve);
     float u = 1 - local;
     return 3 * u * u * (c.p1 - c.p0) + 6 * u * local * (c.p2 - c.p1) + 3 * local * local * (c.p3 - c.p2);
+}
+
+void SplineContainer::Reflect(Reflector& reflector) {
+    Component::Reflect(reflector);
+    reflector("_spline", _spline);
 }
 
 glm::vec3 SplineContainer::EvaluatePosition(float t) const {

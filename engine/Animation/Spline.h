@@ -87,6 +87,7 @@ public:
     // World-space point at a normalised parameter.
     glm::vec3 EvaluatePosition(float t) const;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "SplineContainer"; }
 
 private:

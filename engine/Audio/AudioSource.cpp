@@ -4,12 +4,19 @@
 
 #include "engine/Audio/AudioBackend.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Data/Reflector.h"
 
 namespace Engine {
 
 float AudioSource::Loudness(float scale) const {
     if (mute) return 0;
     return std::clamp(volume * scale, 0.0f, 1.0f) * Audio::Mixer().Gain(outputAudioMixerGroup);
+}
+
+void AudioSource::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("volume", volume)("pitch", pitch)("loop", loop)("mute", mute)("playOnAwake", playOnAwake);
+    r("outputAudioMixerGroup", outputAudioMixerGroup);
 }
 
 void AudioSource::Play() {

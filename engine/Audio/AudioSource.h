@@ -28,6 +28,7 @@ public:
     bool IsPlaying() const;
     void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1);
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "AudioSource"; }
 
 protected:

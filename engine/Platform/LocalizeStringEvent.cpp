@@ -1,5 +1,7 @@
 #include "engine/Platform/LocalizeStringEvent.h"
 
+#include "engine/Data/Reflector.h"
+
 namespace Engine {
 
 void LocalizeStringEvent::SetTable(std::string table) {
@@ -7,6 +9,12 @@ void LocalizeStringEvent::SetTable(std::string table) {
 }
 
 void LocalizeStringEvent::SetEntry(std::string key) { _string.SetReference(_string.TableReference(), std::move(key)); }
+
+void LocalizeStringEvent::Reflect(Reflector& reflector) {
+    Component::Reflect(reflector);
+    reflector("m_StringReference", _string);
+    reflector("m_UpdateString", OnUpdateString);
+}
 
 void LocalizeStringEvent::OnEnable() {
     _subscription = _string.SubscribeStringChanged([this](const std::string& text) { OnUpdateString.Invoke(text); });

@@ -19,6 +19,7 @@ public:
 
     EditorEvent<const std::string&> OnUpdateString;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "LocalizeStringEvent"; }
 
 protected:

@@ -97,3 +97,27 @@ TEST_F(ParticleSystemTest, MaxParticlesCaps) {
     EXPECT_EQ(ps.ParticleCount(), 5);
 }
 }  // namespace
+
+#include "engine/Data/Reflector.h"
+
+namespace {
+TEST_F(ParticleSystemTest, SettingsRoundTripThroughTheirReflectedFields) {
+    ParticleSystem& ps = Make();
+    ps.bursts = {{0.5f, 3}};
+    ps.colorOverLifetime = {{0, {1, 0.5f, 0, 1}}, {1, {1, 1, 1, 0}}};
+    ps.shape = ParticleShape::Sphere;
+    ps.directionParameter = "Normal";
+    Engine::Json json;
+    Engine::DataContext write("Sparks.json");
+    Engine::WriteFields(ps, json, write);
+    ParticleSystem& copy = Make("Copy");
+    Engine::DataContext read("Sparks.json", true);
+    Engine::ReadFields(json, copy, read);
+    EXPECT_TRUE(read.Ok()) << (read.errors.empty() ? "" : read.errors[0]);
+    EXPECT_EQ(copy.bursts[0].count, 3);
+    EXPECT_EQ(copy.colorOverLifetime[1].color.a, 0);
+    EXPECT_EQ(copy.shape, ParticleShape::Sphere);
+    EXPECT_EQ(copy.directionParameter, "Normal");
+    EXPECT_EQ(copy.startSpeed.max, 2);
+}
+}  // namespace

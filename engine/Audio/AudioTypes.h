@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Engine {
+// Registers the audio components for data files and editor events; repeated calls are harmless.
+void RegisterAudioTypes();
+}  // namespace Engine

@@ -1,0 +1,11 @@
+#include "engine/Platform/PlatformTypes.h"
+
+#include "engine/Data/TypeRegistry.h"
+#include "engine/Platform/LocalizeStringEvent.h"
+
+namespace Engine {
+void RegisterPlatformTypes() {
+    TypeRegistry::Component<LocalizeStringEvent>("LocalizeStringEvent")
+        .Method("RefreshString", &LocalizeStringEvent::RefreshString);
+}
+}  // namespace Engine
