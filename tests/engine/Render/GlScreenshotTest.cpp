@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include <dlfcn.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/Core/PlayerLoop.h"
+#include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Gl/Window.h"
+#include "engine/Render/Graphics.h"
+#include "engine/Render/Light.h"
+#include "engine/Render/MeshFilter.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/Screen.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
+
+extern char** environ;
+
+// Mesa, X11 and SDL keep allocations until exit that the leak checker would report as ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libX11\nleak:libxcb\nleak:libGLX\nleak:libGL\nleak:libEGL\nleak:swrast\nleak:libgallium\n"
+           "leak:libLLVM\nleak:libSDL2\nleak:libdbus\nleak:libglapi\nleak:dri\n";
+}
+
+namespace {
+using namespace Engine;
+
+// Starts Xvfb on a free display when none is set, for as long as the test program runs.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        const char* display = std::getenv("DISPLAY");
+        if (display && *display) return;
+        if (!Found("Xvfb")) {
+            if (const char* source = std::getenv("VASTREL_SOURCE_DIR"))
+                std::system((std::string(source) + "/scripts/install-deps >/dev/null 2>&1").c_str());
+            if (!Found("Xvfb")) return;
+        }
+        for (int n = 90; n < 200; ++n) {
+            std::string socket = "/tmp/.X11-unix/X" + std::to_string(n), lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
+            std::string name = ":" + std::to_string(n);
+            const char* argv[] = {"Xvfb", name.c_str(), "-screen", "0", "1024x1024x24", "-nolisten", "tcp", nullptr};
+            if (posix_spawnp(&_pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return;
+            for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!std::filesystem::exists(socket)) {
+                Stop();
+                continue;
+            }
+            setenv("DISPLAY", name.c_str(), 1);
+            return;
+        }
+    }
+    ~VirtualDisplay() { Stop(); }
+    bool Ready() const {
+        const char* display = std::getenv("DISPLAY");
+        return display && *display;
+    }
+
+private:
+    static bool Found(const char* program) {
+        return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+    }
+    void Stop() {
+        if (_pid <= 0) return;
+        kill(_pid, SIGTERM);
+        waitpid(_pid, nullptr, 0);
+        _pid = 0;
+    }
+    pid_t _pid = 0;
+};
+
+MeshData Cube(float half) {
+    MeshData data;
+    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    std::vector<uint32_t> indices;
+    for (const glm::vec3& n : normals) {
+        glm::vec3 u = std::abs(n.x) > 0 ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+        glm::vec3 v = glm::cross(n, u);
+        auto base = static_cast<uint32_t>(data.Positions.size());
+        for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+            data.Positions.push_back((n + u * corner.x + v * corner.y) * half);
+            data.Normals.push_back(n);
+        }
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    data.Submeshes = {indices};
+    data.RecalculateBounds();
+    return data;
+}
+
+class GlScreenshotTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        display = new VirtualDisplay();
+        // Kept loaded to the end, so the leak checker can still name the driver's own allocations.
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    }
+    static void TearDownTestSuite() {
+        delete display;
+        display = nullptr;
+    }
+    void SetUp() override {
+        if (!display->Ready()) GTEST_SKIP() << "no display and no Xvfb";
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        PlayerLoop::Reset();
+        PlayerLoop::UseManualClock();
+        window = Window::Open(WindowOptions{"Vastrel test", 270, 480, false, false});
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override {
+        PlayerLoop::Reset();
+        window.reset();
+    }
+
+    static inline VirtualDisplay* display = nullptr;
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(GlScreenshotTest, LitMeshAndRussianButtonLabelAreDrawn) {
+    ASSERT_EQ(Screen::Size(), glm::ivec2(270, 480));
+    auto& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -6});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.SetMainCamera(true);
+    camera.SetBackgroundColor({0, 0, 0.4f, 1});
+    auto& sun = GameObject::Create("Sun");
+    sun.GetTransform().SetEulerAngles({30, 20, 0});
+    sun.AddComponent<Light>();
+    RenderSettings::SetAmbientLight({0.1f, 0.1f, 0.1f, 1});
+
+    auto& rock = GameObject::Create("Rock");
+    rock.GetTransform().SetEulerAngles({25, 35, 0});
+    rock.AddComponent<MeshFilter>().SetSharedMesh(std::make_shared<Mesh>(Cube(1.0f)));
+    auto material = std::make_shared<Material>("Rock");
+    material->SetColor({0.9f, 0.2f, 0.1f, 1});
+    rock.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+
+    auto& canvasObject = GameObject::Create("Canvas");
+    canvasObject.AddComponent<Canvas>();
+    auto& buttonObject = GameObject::Create("Button", &canvasObject.GetTransform());
+    auto& buttonRect = RectTransform::Ensure(buttonObject);
+    buttonRect.Set({0.5f, 0}, {0.5f, 0}, {0, 200}, {800, 200});
+    buttonObject.AddComponent<Image>().SetColor({0.9f, 0.9f, 0.9f, 1});
+    buttonObject.AddComponent<Button>();
+    auto& labelObject = GameObject::Create("Label", &buttonObject.GetTransform());
+    RectTransform::Ensure(labelObject).Stretch();
+    auto& label = labelObject.AddComponent<Text>();
+    label.SetText("Начать игру");
+    label.SetFontSize(90);
+    label.SetColor({0, 0, 0, 1});
+    label.SetAlignment(TextAnchor::MiddleCenter);
+
+    std::unique_ptr<Texture2D> shot;
+    Graphics::CaptureNextFrame([&](const Texture2D& image) {
+        shot = std::make_unique<Texture2D>(image.Width(), image.Height());
+        shot->SetPixels32(image.GetPixels32());
+    });
+    PlayerLoop::RunFrames(1);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->Width(), 270);
+    ASSERT_EQ(shot->Height(), 480);
+    const char* out = std::getenv("VASTREL_SCREENSHOT_OUT");
+    if (out) shot->SavePNG(out);
+
+    // Background: the camera's clear colour.
+    EXPECT_EQ(shot->GetPixel32(5, 475), Color32(0, 0, 102, 255));
+    // The cube at the centre: red, and lit beyond the ambient term on at least one face.
+    glm::vec3 centre = camera.WorldToScreenPoint({0, 0, 0});
+    Color32 mid = shot->GetPixel32(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(mid.r, 2 * mid.g);
+    int brightest = 0;
+    for (int y = 180; y < 300; y += 4)
+        for (int x = 80; x < 190; x += 4) brightest = std::max<int>(brightest, shot->GetPixel32(x, y).r);
+    EXPECT_GT(brightest, 0.9f * 0.1f * 255 * 3);
+
+    // The button: light grey with dark label pixels across its middle, none near its ends.
+    auto corners = buttonRect.GetWorldCorners();
+    int x0 = static_cast<int>(corners[0].x), x1 = static_cast<int>(corners[2].x);
+    int y0 = static_cast<int>(corners[0].y), y1 = static_cast<int>(corners[2].y);
+    EXPECT_GT(shot->GetPixel32(x0 + 3, y0 + 3).r, 200);
+    int dark = 0, darkColumnsLeft = 0, darkColumnsRight = 0;
+    for (int x = x0 + 2; x < x1 - 2; ++x) {
+        bool column = false;
+        for (int y = y0 + 2; y < y1 - 2; ++y)
+            if (shot->GetPixel32(x, y).r < 80) {
+                ++dark;
+                column = true;
+            }
+        if (column && x < (x0 + x1) / 2) ++darkColumnsLeft;
+        if (column && x >= (x0 + x1) / 2) ++darkColumnsRight;
+    }
+    EXPECT_GT(dark, 150);
+    EXPECT_LT(dark, (x1 - x0) * (y1 - y0) / 2);
+    EXPECT_GT(darkColumnsLeft, 20);
+    EXPECT_GT(darkColumnsRight, 20);
+}
+}  // namespace
