@@ -63,6 +63,8 @@ Scene& World::ActiveScene() {
     return *state.active;
 }
 
+Scene* World::ActiveSceneOrNull() { return State().active; }
+
 void World::SetActiveScene(Scene& scene) { State().active = &scene; }
 
 Event<Scene*, Scene*>& World::ActiveSceneChanged() {

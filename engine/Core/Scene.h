@@ -42,6 +42,8 @@ public:
     static Scene& CreateScene(std::string name, int buildIndex = -1);
     static void UnloadScene(Scene& scene);
     static Scene& ActiveScene();
+    // The active scene, or null when none exists (ActiveScene would make one).
+    static Scene* ActiveSceneOrNull();
     static void SetActiveScene(Scene& scene);
     static Scene& DontDestroyOnLoadScene();
     // Every loaded scene, the kept-objects scene last.

@@ -17,10 +17,10 @@
 namespace Engine {
 namespace detail {
 Scene& CreateStagingScene() {
-    // Roots are made in the active scene; make sure one exists before the staging scene could become it.
-    Scene& active = World::ActiveScene();
+    // With no scene yet the staging scene becomes the active one, and roots are made in it directly.
+    Scene* active = World::ActiveSceneOrNull();
     Scene& staging = World::CreateScene("<staging>");
-    World::SetActiveScene(active);
+    if (active != nullptr) World::SetActiveScene(*active);
     return staging;
 }
 
@@ -575,10 +575,16 @@ std::vector<std::string> Templates::Paths() {
 
 namespace detail {
 void PlaceStaged(GameObject& root, bool active, Transform* parent) {
-    if (parent != nullptr)
+    if (parent != nullptr) {
         root.GetTransform().SetParent(parent, false);
-    else
-        World::MoveGameObjectToScene(root, World::ActiveScene());
+    } else {
+        Scene* target = World::ActiveSceneOrNull();
+        if (target == nullptr || target == root.GetScene()) {
+            target = &World::CreateScene("Untitled");
+            World::SetActiveScene(*target);
+        }
+        World::MoveGameObjectToScene(root, *target);
+    }
     if (active) root.SetActive(true);
 }
 }  // namespace detail

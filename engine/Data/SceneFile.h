@@ -58,6 +58,8 @@ public:
 
     bool Ok() const { return _errors.empty(); }
     const std::vector<std::string>& Errors() const { return _errors; }
+    // The hidden scene the objects wait in (0 once committed or discarded).
+    uint64_t StagingHandle() const { return _staging; }
     // Moves the root objects into the scene, then activates them in file order (Awake and OnEnable run now).
     // Only when Ok; returns the roots.
     std::vector<GameObject*> Commit(Scene& scene);
