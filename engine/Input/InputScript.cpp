@@ -135,7 +135,8 @@ void InputScriptPlayer::Start() {
 void InputScriptPlayer::Poll() {
     using Step = InputScript::Step;
     if (_startTime < 0) _startTime = Time::UnscaledTime();
-    double now = Time::UnscaledTime() - _startTime;
+    // A step due on a frame's time counts as due even when the summed frame times fall a hair short.
+    double now = Time::UnscaledTime() - _startTime + 1e-6;
     const auto& steps = _script.Steps();
     // Drags under way move first, so a release due this frame comes after the last move.
     auto advanceDrags = [&] {
