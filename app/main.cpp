@@ -7,12 +7,21 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/InputScript.h"
+#include "engine/Render/Gl/Window.h"
+#include "engine/Render/Graphics.h"
+#include "engine/Render/Screen.h"
 
 namespace {
 struct Options {
     std::optional<std::string> dataDir;
     bool headless = false;
     int frames = -1;
+    int width = 540;
+    int height = 960;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> script;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -35,6 +44,20 @@ std::optional<Options> Parse(int argc, char** argv) {
             long frames = std::strtol(v->c_str(), &end, 10);
             if (*end != '\0' || frames < 0) return std::nullopt;
             options.frames = static_cast<int>(frames);
+        } else if (arg == "--size") {
+            auto v = value();
+            int w = 0, h = 0;
+            char tail = 0;
+            if (!v || std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > 16384 || h > 16384)
+                return std::nullopt;
+            options.width = w;
+            options.height = h;
+        } else if (arg == "--screenshot") {
+            options.screenshot = value();
+            if (!options.screenshot) return std::nullopt;
+        } else if (arg == "--script") {
+            options.script = value();
+            if (!options.script) return std::nullopt;
         } else {
             std::fprintf(stderr, "Unknown option %s\n", argv[i]);
             return std::nullopt;
@@ -47,7 +70,8 @@ std::optional<Options> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     auto options = Parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: vastrel [--data-dir DIR] [--headless] [--frames N]\n");
+        std::fprintf(stderr, "usage: vastrel [--data-dir DIR] [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
+                     "[--script FILE]\n");
         return 2;
     }
     using namespace Engine;
@@ -55,9 +79,35 @@ int main(int argc, char** argv) {
     Log::OpenFile(Paths::DataFolder() / "vastrel.log");
     Log::Info("Vastrel starts; data folder " + Paths::DataFolder().string());
 
-    int frames = options->frames >= 0 ? options->frames : 600;
-    PlayerLoop::RunFrames(frames);
+    Screen::SetSize(options->width, options->height);
+    Input::Install();
+    Graphics::Install();
+    std::unique_ptr<Window> window;
+    if (!options->headless) {
+        window = Window::Open(WindowOptions{"Vastrel", options->width, options->height, true, true});
+        if (!window) return 1;
+    }
+    std::unique_ptr<InputScriptPlayer> scriptPlayer;
+    if (options->script) {
+        auto script = InputScript::Load(*options->script);
+        if (!script) return 2;
+        scriptPlayer = std::make_unique<InputScriptPlayer>(std::move(*script));
+        scriptPlayer->Start();
+    }
+
+    // A screenshot is taken of the last of the frames (at least one).
+    int frames = options->frames >= 0 ? options->frames : (options->screenshot ? 1 : window ? -1 : 600);
+    if (options->screenshot && frames < 1) frames = 1;
+    auto runFrame = [&](int index) {
+        if (options->screenshot && index == frames - 1) Graphics::RequestScreenshot(*options->screenshot);
+        if (window) PlayerLoop::RunFrame();
+        else PlayerLoop::RunFrames(1);
+    };
+    for (int i = 0; (frames < 0 || i < frames) && PlayerLoop::IsPlaying() && !(window && window->CloseRequested()); ++i)
+        runFrame(i);
     PlayerLoop::Quit();
+    scriptPlayer.reset();
+    window.reset();
     Log::Info("Vastrel stops");
     Log::OpenFile({});
     return 0;
