@@ -1,0 +1,4 @@
+vastrel_sources(
+  GameSaver/GameSaver.cpp
+)
+vastrel_deps(lib_memorysavesystem)
