@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -302,11 +303,11 @@ void GlBackend::DrawCamera(const CameraView& view, std::span<const DrawCall> cal
     int lightCount = std::min<int>(4, static_cast<int>(view.lights.size()));
     glUniform1i(g.Uniform(g.meshProgram, "uLightCount"), lightCount);
     for (int i = 0; i < lightCount; ++i) {
-        std::string index = "[" + std::to_string(i) + "]";
-        glUniform3fv(g.Uniform(g.meshProgram, ("uLightDirection" + index).c_str()), 1,
-                     glm::value_ptr(view.lights[i].direction));
-        glUniform3fv(g.Uniform(g.meshProgram, ("uLightColor" + index).c_str()), 1,
-                     glm::value_ptr(view.lights[i].color));
+        char name[32];
+        std::snprintf(name, sizeof name, "uLightDirection[%d]", i);
+        glUniform3fv(g.Uniform(g.meshProgram, name), 1, glm::value_ptr(view.lights[i].direction));
+        std::snprintf(name, sizeof name, "uLightColor[%d]", i);
+        glUniform3fv(g.Uniform(g.meshProgram, name), 1, glm::value_ptr(view.lights[i].color));
     }
     glUniform1i(g.Uniform(g.meshProgram, "uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
