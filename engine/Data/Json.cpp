@@ -162,13 +162,77 @@ std::string DumpJson(const Json& value, bool indented) {
     return value.dump(indented ? 4 : -1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool ParseJson(std::string_view text, Json& out, std::string* error) {
-    try {
-        out = Json::parse(text.begin(), text.end());
+namespace {
+// Builds the document appending members in text order. The stock parser looks every key up before it
+// inserts, which in an ordered object makes wide records quadratic.
+class AppendingBuilder : public nlohmann::json_sax<Json> {
+public:
+    explicit AppendingBuilder(Json& root) : _root(root) {}
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) override {
+        _stack.push_back(Add(Json::object()) ? _last : nullptr);
         return true;
-    } catch (const Json::exception& problem) {
-        if (error != nullptr) *error = problem.what();
+    }
+    bool key(string_t& value) override {
+        _key = std::move(value);
+        return true;
+    }
+    bool end_object() override {
+        _stack.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        _stack.push_back(Add(Json::array()) ? _last : nullptr);
+        return true;
+    }
+    bool end_array() override {
+        _stack.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& problem) override {
+        error = problem.what();
         return false;
     }
+
+    std::string error;
+
+private:
+    // Only the innermost container grows, so pointers to its ancestors stay valid.
+    bool Add(Json value) {
+        if (_stack.empty()) {
+            _root = std::move(value);
+            _last = &_root;
+        } else if (Json* top = _stack.back(); top->is_array()) {
+            _last = &top->get_ref<Json::array_t&>().emplace_back(std::move(value));
+        } else {
+            auto& members = static_cast<Json::object_t::Container&>(top->get_ref<Json::object_t&>());
+            _last = &members.emplace_back(std::move(_key), std::move(value)).second;
+        }
+        return true;
+    }
+
+    Json& _root;
+    std::vector<Json*> _stack;
+    Json* _last = nullptr;
+    std::string _key;
+};
+}  // namespace
+
+bool ParseJson(std::string_view text, Json& out, std::string* error) {
+    Json parsed;
+    AppendingBuilder builder(parsed);
+    if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+        if (error != nullptr) *error = builder.error.empty() ? "not JSON" : builder.error;
+        return false;
+    }
+    out = std::move(parsed);
+    return true;
 }
 }  // namespace Engine
