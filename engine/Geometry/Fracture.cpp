@@ -37,17 +37,26 @@ struct Tri {
     int32_t Group;
 };
 
+// One directed edge of a cap's outline (positions), the cap to its left seen from outside.
+struct CapEdge {
+    uint32_t A, B;
+    int32_t Group;
+};
+
 // A closed piece during cutting: positions are shared (welded) so the topology is exact, while vertices
 // carry the attributes and may split at seams.
 struct CutMesh {
     std::vector<glm::dvec3> Positions;
     std::vector<Vert> Verts;
     std::vector<Tri> Tris;
+    // Cap outlines while cutting; Cutter::Finish turns them into triangles.
+    std::vector<CapEdge> CapEdges;
 
     void Clear() {
         Positions.clear();
         Verts.clear();
         Tris.clear();
+        CapEdges.clear();
     }
 };
 
@@ -206,7 +215,11 @@ bool IsClosedTopology(const CutMesh& mesh, std::vector<uint64_t>& scratch) {
 
 enum class CutStatus { Unchanged, Cut, Empty, Failed };
 
-// Cuts a closed piece by a plane, keeps the inner side and caps the cut, so the piece stays closed.
+// Cuts a closed piece by a plane, keeps the inner side and closes the cut with a cap, so the piece stays
+// closed. Caps are kept as outlines (directed edges, the cap to their left seen from outside) while cutting:
+// a cut only trims them and joins the trimmed ends along the new cut line, and Finish triangulates each
+// cap once, when the cell is done. Cap corners are then only the cell's own corners and the points where the
+// surface crosses a cell face, never points that only the cutting order put on a straight line.
 class Cutter {
 public:
     Cutter(double epsilon, uint32_t capSubmesh) : epsilon_(epsilon), capSubmesh_(capSubmesh) {}
@@ -277,12 +290,33 @@ public:
                 }
             }
         }
-        if (out.Tris.empty()) return CutStatus::Empty;
-        if (static_cast<std::size_t>(group) >= groupPlanes_.size()) groupPlanes_.resize(static_cast<std::size_t>(group) + 1);
+        if (static_cast<std::size_t>(group) >= groupPlanes_.size())
+            groupPlanes_.resize(static_cast<std::size_t>(group) + 1);
         groupPlanes_[static_cast<std::size_t>(group)] = plane;
-        if (!Cap(plane, group)) return CutStatus::Failed;
-        SimplifyCaps();
+        if (!TrimCaps(plane)) return CutStatus::Failed;
+        if (out.Tris.empty() && out.CapEdges.empty()) return CutStatus::Empty;
+        Cap(group);
         return CutStatus::Cut;
+    }
+
+    // Triangulates the caps of a finished piece (in group order) and drops their outlines.
+    bool Finish(CutMesh& mesh) {
+        if (mesh.CapEdges.empty()) return true;
+        out_ = &mesh;
+        std::stable_sort(mesh.CapEdges.begin(), mesh.CapEdges.end(),
+                         [](const CapEdge& a, const CapEdge& b) { return a.Group < b.Group; });
+        if (points_.size() < mesh.Positions.size()) points_.resize(mesh.Positions.size());
+        if (capVert_.size() < mesh.Positions.size()) capVert_.resize(mesh.Positions.size(), kNone);
+        bool ok = true;
+        for (std::size_t i = 0; i < mesh.CapEdges.size() && ok;) {
+            const int32_t g = mesh.CapEdges[i].Group;
+            std::size_t j = i;
+            while (j < mesh.CapEdges.size() && mesh.CapEdges[j].Group == g) ++j;
+            ok = TriangulateCap(g, i, j);
+            i = j;
+        }
+        mesh.CapEdges.clear();
+        return ok;
     }
 
 private:
@@ -306,7 +340,20 @@ private:
     }
 
     // The cut point of an edge is computed from its endpoints in a fixed order (lower position first), so
-    // both triangles of the edge, and every seam vertex on it, get the same point.
+    // every face on the edge, and every seam vertex on it, gets the same point.
+    uint32_t CutPos(uint32_t pa, uint32_t pb) {
+        if (pa > pb) std::swap(pa, pb);
+        const uint64_t pkey = EdgeKey(pa, pb);
+        if (const uint32_t* found = posEdges_.Find(pkey)) return *found;
+        const double t = dist_[pa] / (dist_[pa] - dist_[pb]);
+        const uint32_t pos = static_cast<uint32_t>(out_->Positions.size());
+        const glm::dvec3& a = in_->Positions[pa];
+        out_->Positions.push_back(a + (in_->Positions[pb] - a) * t);
+        onPlane_.push_back(true);
+        posEdges_.Insert(pkey, pos);
+        return pos;
+    }
+
     uint32_t CutVert(uint32_t va, uint32_t vb) {
         uint32_t pa = in_->Verts[va].Pos, pb = in_->Verts[vb].Pos;
         if (pa > pb) {
@@ -316,17 +363,7 @@ private:
         const uint64_t vkey = EdgeKey(va, vb);
         if (const uint32_t* found = vertEdges_.Find(vkey)) return *found;
         const double t = dist_[pa] / (dist_[pa] - dist_[pb]);
-        const uint64_t pkey = EdgeKey(pa, pb);
-        uint32_t pos;
-        if (const uint32_t* found = posEdges_.Find(pkey)) {
-            pos = *found;
-        } else {
-            pos = static_cast<uint32_t>(out_->Positions.size());
-            const glm::dvec3& a = in_->Positions[pa];
-            out_->Positions.push_back(a + (in_->Positions[pb] - a) * t);
-            onPlane_.push_back(true);
-            posEdges_.Insert(pkey, pos);
-        }
+        const uint32_t pos = CutPos(pa, pb);
         const Vert& a = in_->Verts[va];
         const Vert& b = in_->Verts[vb];
         const float tf = static_cast<float>(t);
@@ -348,166 +385,74 @@ private:
         out_->Tris.push_back({{a, b, c}, submesh, group});
     }
 
-    // Cutting a cap's triangles leaves points along the new cut line that only caps use; left in place they
-    // multiply with every further cut. Each such point lies on exactly two cap planes, hence on their common
-    // line, so it is dropped from both caps together and the two caps are re-triangulated: no T-junction.
-    void SimplifyCaps() {
-        CutMesh& m = *out_;
-        const std::size_t np = m.Positions.size();
-        constexpr int32_t kUnset = -1;
-        groupA_.assign(np, kUnset);
-        groupB_.assign(np, kUnset);
-        blocked_.assign(np, false);
-        for (const Tri& t : m.Tris)
-            for (uint32_t v : t.V) {
-                const uint32_t p = m.Verts[v].Pos;
-                if (t.Group < 0) blocked_[p] = true;
-                else if (groupA_[p] == kUnset || groupA_[p] == t.Group) groupA_[p] = t.Group;
-                else if (groupB_[p] == kUnset || groupB_[p] == t.Group) groupB_[p] = t.Group;
-                else blocked_[p] = true;
+    // Trims the earlier caps' outlines to the kept side. A trimmed outline has loose ends on the cut line:
+    // seen along the line, each stretch of a cap that the cut keeps runs from an end where the outline
+    // leaves the line's kept side to one where it comes back, and the new edge along the line joins them.
+    bool TrimCaps(const Plane& plane) {
+        const CutMesh& in = *in_;
+        CutMesh& out = *out_;
+        loose_.clear();
+        for (const CapEdge& e : in.CapEdges) {
+            const int sa = side_[e.A], sb = side_[e.B];
+            if (sa > 0 && sb >= 0) continue;
+            if (sa >= 0 && sb > 0) continue;
+            if (sa == 0 && sb == 0) {
+                // An edge on the cut line stays only if its cap lies on the kept side: the cap is to the
+                // edge's left, which is the kept side when the edge runs along Ng x Np.
+                const glm::dvec3 along = glm::cross(groupPlanes_[static_cast<std::size_t>(e.Group)].N, plane.N);
+                if (glm::dot(in.Positions[e.B] - in.Positions[e.A], along) <= 0.0) continue;
             }
-        const auto removable = [&](uint32_t p) { return !blocked_[p] && groupB_[p] != kUnset; };
-
-        order_.clear();
-        int32_t firstGroup = kUnset;
-        bool severalGroups = false;
-        for (uint32_t i = 0; i < m.Tris.size(); ++i) {
-            const int32_t g = m.Tris[i].Group;
-            if (g < 0) continue;
-            order_.push_back(i);
-            if (firstGroup == kUnset) firstGroup = g;
-            severalGroups = severalGroups || g != firstGroup;
+            const uint32_t a = sa > 0 ? CutPos(e.A, e.B) : MapPos(e.A);
+            const uint32_t b = sb > 0 ? CutPos(e.A, e.B) : MapPos(e.B);
+            out.CapEdges.push_back({a, b, e.Group});
+            if (onPlane_[a]) loose_.push_back({e.Group, a, -1});
+            if (onPlane_[b]) loose_.push_back({e.Group, b, 1});
         }
-        // A point only caps use needs two caps.
-        if (!severalGroups) return;
-        // Only caps that hold such a point change; the others are left alone.
-        touched_.assign(groupPlanes_.size(), false);
-        bool anyTouched = false;
-        for (uint32_t i : order_)
-            for (uint32_t v : m.Tris[i].V)
-                if (removable(m.Verts[v].Pos)) {
-                    touched_[static_cast<std::size_t>(m.Tris[i].Group)] = true;
-                    anyTouched = true;
-                }
-        if (!anyTouched) return;
-        order_.erase(std::remove_if(order_.begin(), order_.end(),
-                                    [&](uint32_t i) { return !touched_[static_cast<std::size_t>(m.Tris[i].Group)]; }),
-                     order_.end());
-        std::stable_sort(order_.begin(), order_.end(),
-                         [&](uint32_t a, uint32_t b) { return m.Tris[a].Group < m.Tris[b].Group; });
-        // Pass 1: trace each cap's outline; a loop that would keep fewer than three corners keeps them all.
-        groupLoops_.clear();
-        for (std::size_t i = 0; i < order_.size();) {
-            const int32_t g = m.Tris[order_[i]].Group;
+        if (loose_.empty()) return true;
+        // Net ends per (cap, point): +1 where an outline arrives and stops, -1 where one starts.
+        std::sort(loose_.begin(), loose_.end(), [](const Loose& x, const Loose& y) {
+            return x.Group != y.Group ? x.Group < y.Group : x.Pos < y.Pos;
+        });
+        for (std::size_t i = 0; i < loose_.size();) {
+            const int32_t g = loose_[i].Group;
+            const glm::dvec3 along = glm::cross(groupPlanes_[static_cast<std::size_t>(g)].N, plane.N);
+            ends_.clear();
             std::size_t j = i;
-            while (j < order_.size() && m.Tris[order_[j]].Group == g) ++j;
-            if (g >= 0) {
-                GroupLoops entry{g, i, j, {}, false};
-                entry.Valid = TraceGroup(entry);
-                if (entry.Valid)
-                    for (const auto& loop : entry.Loops) {
-                        std::size_t keep = 0;
-                        for (uint32_t p : loop) keep += removable(p) ? 0 : 1;
-                        if (keep < 3)
-                            for (uint32_t p : loop) blocked_[p] = true;
-                    }
-                groupLoops_.push_back(std::move(entry));
+            for (; j < loose_.size() && loose_[j].Group == g;) {
+                const uint32_t p = loose_[j].Pos;
+                int net = 0;
+                for (; j < loose_.size() && loose_[j].Group == g && loose_[j].Pos == p; ++j) net += loose_[j].Net;
+                const double t = glm::dot(out.Positions[p], along);
+                for (; net > 0; --net) ends_.push_back({t, p, 1});
+                for (; net < 0; ++net) ends_.push_back({t, p, -1});
             }
             i = j;
+            if (ends_.empty()) continue;
+            std::sort(ends_.begin(), ends_.end(), [](const End& x, const End& y) {
+                if (x.T != y.T) return x.T < y.T;
+                return x.Net != y.Net ? x.Net > y.Net : x.Pos < y.Pos;
+            });
+            if (ends_.size() % 2 != 0) return false;
+            for (std::size_t k = 0; k < ends_.size(); k += 2) {
+                if (ends_[k].Net != 1 || ends_[k + 1].Net != -1) return false;
+                out.CapEdges.push_back({ends_[k].Pos, ends_[k + 1].Pos, g});
+            }
         }
-        // Pass 2: re-triangulate the caps that lose points.
-        newTris_.clear();
-        replaced_.assign(m.Tris.size(), false);
-        for (GroupLoops& entry : groupLoops_) {
-            if (!entry.Valid) continue;
-            bool any = false;
-            for (const auto& loop : entry.Loops)
-                for (uint32_t p : loop) any = any || removable(p);
-            if (!any) continue;
-            for (auto& loop : entry.Loops)
-                loop.erase(std::remove_if(loop.begin(), loop.end(), removable), loop.end());
-            capVert_.assign(np, kNone);
-            for (std::size_t k = entry.Begin; k < entry.End; ++k)
-                for (uint32_t v : m.Tris[order_[k]].V) capVert_[m.Verts[v].Pos] = v;
-            loopPoints_.clear();
-            for (const auto& loop : entry.Loops) loopPoints_.insert(loopPoints_.end(), loop.begin(), loop.end());
-            Project(entry.Group, loopPoints_);
-            capTris_.clear();
-            triangulator_.Triangulate(points_, entry.Loops, capTris_);
-            const Tri& model = m.Tris[order_[entry.Begin]];
-            for (std::size_t k = 0; k + 2 < capTris_.size(); k += 3)
-                newTris_.push_back({{capVert_[capTris_[k]], capVert_[capTris_[k + 1]], capVert_[capTris_[k + 2]]},
-                                    model.Submesh, entry.Group});
-            for (std::size_t k = entry.Begin; k < entry.End; ++k) replaced_[order_[k]] = true;
-        }
-        if (newTris_.empty()) return;
-        std::size_t w = 0;
-        for (std::size_t i = 0; i < m.Tris.size(); ++i)
-            if (!replaced_[i]) m.Tris[w++] = m.Tris[i];
-        m.Tris.resize(w);
-        for (const Tri& t : newTris_) {
-            const auto& v = m.Verts;
-            if (v[t.V[0]].Pos == v[t.V[1]].Pos || v[t.V[1]].Pos == v[t.V[2]].Pos || v[t.V[0]].Pos == v[t.V[2]].Pos)
-                continue;
-            m.Tris.push_back(t);
-        }
+        return true;
     }
 
-    struct GroupLoops {
-        int32_t Group;
-        std::size_t Begin, End;
-        std::vector<std::vector<uint32_t>> Loops;
-        bool Valid;
-    };
-
-    // Outline of one cap: its edges without a twin inside the cap, in their own direction (the region lies
-    // to their left), projected on the cap's plane into points_.
-    bool TraceGroup(GroupLoops& entry) {
-        CutMesh& m = *out_;
-        planeEdges_.clear();
-        for (std::size_t k = entry.Begin; k < entry.End; ++k) {
-            const Tri& t = m.Tris[order_[k]];
-            for (int e = 0; e < 3; ++e)
-                planeEdges_.push_back(EdgeKey(m.Verts[t.V[e]].Pos, m.Verts[t.V[(e + 1) % 3]].Pos));
-        }
-        std::sort(planeEdges_.begin(), planeEdges_.end());
-        capEdges_.clear();
-        loopPoints_.clear();
-        for (uint64_t e : planeEdges_) {
-            const uint64_t reverse = (e << 32) | (e >> 32);
-            if (!std::binary_search(planeEdges_.begin(), planeEdges_.end(), reverse))
-                capEdges_.emplace_back(static_cast<uint32_t>(e >> 32), static_cast<uint32_t>(e & 0xFFFFFFFFu));
-        }
-        for (const auto& [a, b] : capEdges_) loopPoints_.push_back(a);
-        Project(entry.Group, loopPoints_);
-        return TraceLoops(capEdges_, points_, entry.Loops);
-    }
-
-    // Caps share their corner points, so points_ holds one cap's projection at a time: project right before use.
-    void Project(int32_t group, const std::vector<uint32_t>& positions) {
-        const CutMesh& m = *out_;
-        const Plane& plane = groupPlanes_[static_cast<std::size_t>(group)];
-        glm::dvec3 u, v;
-        PlaneBasis(plane.N, u, v);
-        const glm::dvec3 origin = plane.N * plane.D;
-        if (points_.size() < m.Positions.size()) points_.resize(m.Positions.size());
-        for (uint32_t a : positions) {
-            const glm::dvec3 d = m.Positions[a] - origin;
-            points_[a] = glm::dvec2(glm::dot(d, u), glm::dot(d, v));
-        }
-    }
-
-    bool Cap(const Plane& plane, int32_t group) {
+    // Edges on the plane without a twin are the rim of the cut; the new cap runs along them the other way.
+    void Cap(int32_t group) {
         CutMesh& out = *out_;
-        // Edges on the plane without a twin are the rim of the cut; the cap runs along them the other way.
         planeEdges_.clear();
         for (const Tri& t : out.Tris)
             for (int k = 0; k < 3; ++k) {
                 const uint32_t a = out.Verts[t.V[k]].Pos, b = out.Verts[t.V[(k + 1) % 3]].Pos;
                 if (onPlane_[a] && onPlane_[b]) planeEdges_.push_back(EdgeKey(a, b));
             }
+        for (const CapEdge& e : out.CapEdges)
+            if (onPlane_[e.A] && onPlane_[e.B]) planeEdges_.push_back(EdgeKey(e.A, e.B));
         std::sort(planeEdges_.begin(), planeEdges_.end());
-        capEdges_.clear();
         for (std::size_t i = 0; i < planeEdges_.size();) {
             std::size_t j = i;
             while (j < planeEdges_.size() && planeEdges_[j] == planeEdges_[i]) ++j;
@@ -515,42 +460,60 @@ private:
             const auto range = std::equal_range(planeEdges_.begin(), planeEdges_.end(), reverse);
             const std::ptrdiff_t extra = static_cast<std::ptrdiff_t>(j - i) - (range.second - range.first);
             for (std::ptrdiff_t k = 0; k < extra; ++k)
-                capEdges_.emplace_back(static_cast<uint32_t>(planeEdges_[i] & 0xFFFFFFFFu),
-                                       static_cast<uint32_t>(planeEdges_[i] >> 32));
+                out.CapEdges.push_back({static_cast<uint32_t>(planeEdges_[i] & 0xFFFFFFFFu),
+                                        static_cast<uint32_t>(planeEdges_[i] >> 32), group});
             i = j;
         }
-        if (capEdges_.empty()) return true;
+    }
 
+    bool TriangulateCap(int32_t group, std::size_t begin, std::size_t end) {
+        CutMesh& mesh = *out_;
+        const Plane& plane = groupPlanes_[static_cast<std::size_t>(group)];
         glm::dvec3 u, v;
         PlaneBasis(plane.N, u, v);
         const glm::dvec3 origin = plane.N * plane.D;
-        points_.assign(out.Positions.size(), glm::dvec2(0.0));
-        for (const auto& [a, b] : capEdges_) {
-            const glm::dvec3 d = out.Positions[a] - origin;
-            points_[a] = glm::dvec2(glm::dot(d, u), glm::dot(d, v));
+        capEdges_.clear();
+        for (std::size_t i = begin; i < end; ++i) {
+            const CapEdge& e = mesh.CapEdges[i];
+            capEdges_.emplace_back(e.A, e.B);
+            const glm::dvec3 d = mesh.Positions[e.A] - origin;
+            points_[e.A] = glm::dvec2(glm::dot(d, u), glm::dot(d, v));
         }
         loops_.clear();
         if (!TraceLoops(capEdges_, points_, loops_)) return false;
         capTris_.clear();
         triangulator_.Triangulate(points_, loops_, capTris_);
-        capVert_.assign(out.Positions.size(), kNone);
         const glm::vec3 normal(plane.N);
+        used_.clear();
         for (std::size_t i = 0; i + 2 < capTris_.size(); i += 3) {
             uint32_t corners[3];
             for (int k = 0; k < 3; ++k) {
                 const uint32_t p = capTris_[i + static_cast<std::size_t>(k)];
                 if (capVert_[p] == kNone) {
-                    capVert_[p] = static_cast<uint32_t>(out.Verts.size());
+                    capVert_[p] = static_cast<uint32_t>(mesh.Verts.size());
+                    used_.push_back(p);
                     // Planar projection in source units, so a texture runs on across neighbouring caps.
-                    const glm::dvec3& q = out.Positions[p];
-                    out.Verts.push_back({p, normal, glm::vec2(glm::dot(q, u), glm::dot(q, v)), glm::vec4(1.0f)});
+                    const glm::dvec3& q = mesh.Positions[p];
+                    mesh.Verts.push_back({p, normal, glm::vec2(glm::dot(q, u), glm::dot(q, v)), glm::vec4(1.0f)});
                 }
                 corners[k] = capVert_[p];
             }
             Emit(corners[0], corners[1], corners[2], capSubmesh_, group);
         }
+        for (uint32_t p : used_) capVert_[p] = kNone;
         return true;
     }
+
+    struct Loose {
+        int32_t Group;
+        uint32_t Pos;
+        int Net;
+    };
+    struct End {
+        double T;
+        uint32_t Pos;
+        int Net;
+    };
 
     double epsilon_;
     uint32_t capSubmesh_;
@@ -558,7 +521,7 @@ private:
     CutMesh* out_ = nullptr;
     std::vector<double> dist_;
     std::vector<int8_t> side_;
-    std::vector<uint32_t> posMap_, vertMap_, capVert_;
+    std::vector<uint32_t> posMap_, vertMap_, capVert_, used_;
     std::vector<bool> onPlane_;
     EdgeMap posEdges_, vertEdges_;
     std::vector<uint64_t> planeEdges_;
@@ -568,11 +531,8 @@ private:
     std::vector<uint32_t> capTris_;
     PolygonTriangulator triangulator_;
     std::vector<Plane> groupPlanes_;
-    std::vector<int32_t> groupA_, groupB_;
-    std::vector<bool> blocked_, replaced_, touched_;
-    std::vector<uint32_t> order_, loopPoints_;
-    std::vector<GroupLoops> groupLoops_;
-    std::vector<Tri> newTris_;
+    std::vector<Loose> loose_;
+    std::vector<End> ends_;
 };
 
 struct Source {
@@ -893,6 +853,7 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
             next ^= 1;
         }
         if (empty) continue;
+        if (!failed && current != &source.Mesh) failed = !cutter.Finish(buffers[next ^ 1]);
         if (failed || !IsClosedTopology(*current, scratch)) {
             result.FailedCells.push_back(static_cast<int>(k));
             continue;

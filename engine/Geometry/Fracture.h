@@ -12,7 +12,7 @@ namespace Engine {
 
 // Bumped whenever a change to the fracture could change fragment names or geometry for the same input;
 // saves keep it so a restore can tell that its fragment names may no longer be produced.
-constexpr int kFractureVersion = 1;
+constexpr int kFractureVersion = 2;
 
 // What the "SplitBehavior/..." assets configure.
 struct FractureSettings {
