@@ -26,8 +26,11 @@ void RegisterFoundation() {
                       MemorySaveSystem::Samples::FileWorker::FileWorker::Init);
     Startup::Register(Phase::BeforeSceneLoad, "GameSaver.Init", MemorySaveSystem::GameSaver::Init);
     Startup::Register(Phase::BeforeSceneLoad, "RealTime.Init", RealTimeSystem::RealTime::Init);
-    Startup::Register(Phase::BeforeSceneLoad, "INeedInitBeforeLoad.Init", QuovarExtentions::INeedInitBeforeLoad::Init);
-    Startup::Register(Phase::BeforeSceneLoad, "CurrencyInit.InitCurrency", Core::Economics::CurrencyInit::InitCurrency);
-    Startup::Register(Phase::AfterSceneLoad, "INeedInitAfterLoad.Init", QuovarExtentions::INeedInitAfterLoad::Init);
+    Startup::Register(Phase::BeforeSceneLoad, "INeedInitBeforeLoad.Init",
+                      QuovarExtentions::INeedInitBeforeLoad::Init);
+    Startup::Register(Phase::BeforeSceneLoad, "CurrencyInit.InitCurrency",
+                      Core::Economics::CurrencyInit::InitCurrency);
+    Startup::Register(Phase::AfterSceneLoad, "INeedInitAfterLoad.Init",
+                      QuovarExtentions::INeedInitAfterLoad::Init);
 }
 }  // namespace Game

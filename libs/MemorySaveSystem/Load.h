@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/Core/Log.h"
+#include "engine/Data/Json.h"
 #include "libs/MemorySaveSystem/Memory.h"
 #include "libs/MemorySaveSystem/MemorySettings.h"
-#include "engine/Data/Json.h"
 
 namespace MemorySaveSystem {
 
@@ -29,7 +29,8 @@ public:
                                      " does not read (" + error + "); the default is used");
         }
         if (MemorySettings::CurrentLevel() >= MemorySettings::DebugMode::Deep) {
-            Memory::LogAt(2, Memory::MESSAGE_PREFFIX + " Loaded by key " + _saveName + ": " + Engine::ToJson(_data));
+            Memory::LogAt(
+                2, Memory::MESSAGE_PREFFIX + " Loaded by key " + _saveName + ": " + Engine::ToJson(_data));
         }
         return _data;
     }

@@ -1,8 +1,7 @@
 #include "libs/MemorySaveSystem/Memory.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
 
@@ -26,7 +25,9 @@ Memory::ActionId& NextActionId() {
     return next;
 }
 
-const std::string& Prefix() { return Memory::MESSAGE_PREFFIX; }
+const std::string& Prefix() {
+    return Memory::MESSAGE_PREFFIX;
+}
 
 bool IsBlank(const std::string& text) {
     for (char c : text)
@@ -47,13 +48,27 @@ void AppendQuoted(std::string& out, const std::string& text) {
         out.append(data + run, i - run);
         run = i + 1;
         switch (u) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 out += "\\u00";
                 out += hex[u >> 4];
@@ -85,10 +100,12 @@ bool ParseStore(const std::string& text, Store& out, std::string* error) {
                     auto it = entry.find(name);
                     if (it == entry.end() || it->is_null()) return {};
                     if (!it->is_string())
-                        throw std::runtime_error("_values[" + std::to_string(i) + "]." + name + " is not a string");
+                        throw std::runtime_error("_values[" + std::to_string(i) + "]." + name +
+                                                 " is not a string");
                     return it->get<std::string>();
                 };
-                if (!entry.is_object()) throw std::runtime_error("_values[" + std::to_string(i) + "] is not an object");
+                if (!entry.is_object())
+                    throw std::runtime_error("_values[" + std::to_string(i) + "] is not an object");
                 parsed.Add(member("Key"), member("Value"));
             }
         }
@@ -124,15 +141,21 @@ bool ReadInto(const fs::path& path, std::string* reason, bool* blank) {
 }
 }  // namespace
 
-fs::path Memory::Path() { return Engine::Paths::DataFolder() / FILE_NAME; }
-fs::path Memory::BackupPath() { return Engine::Paths::DataFolder() / (FILE_NAME + ".bak"); }
+fs::path Memory::Path() {
+    return Engine::Paths::DataFolder() / FILE_NAME;
+}
+fs::path Memory::BackupPath() {
+    return Engine::Paths::DataFolder() / (FILE_NAME + ".bak");
+}
 
 std::vector<Memory::Registration>& Memory::Actions() {
     static std::vector<Registration> actions;
     return actions;
 }
 
-void Memory::Push(Registration registration) { Actions().push_back(std::move(registration)); }
+void Memory::Push(Registration registration) {
+    Actions().push_back(std::move(registration));
+}
 
 Memory::ActionId Memory::AddBeforeSaved(Action action) {
     ActionId id = NextActionId()++;
@@ -160,21 +183,33 @@ bool Memory::RemoveKey(const Engine::detail::HandlerKey& key) {
     return false;
 }
 
-int Memory::BeforeSavedCount() { return static_cast<int>(Actions().size()); }
+int Memory::BeforeSavedCount() {
+    return static_cast<int>(Actions().size());
+}
 
-bool Memory::Contains(std::string_view key) { return Find(key) != nullptr; }
+bool Memory::Contains(std::string_view key) {
+    return Find(key) != nullptr;
+}
 
-void Memory::RemoveSave(std::string_view key) { Saves().Remove(std::string(key)); }
+void Memory::RemoveSave(std::string_view key) {
+    Saves().Remove(std::string(key));
+}
 
 void Memory::ClearAll() {
     Saves().Clear();
     LogAt(1, Prefix() + " All saves cleared");
 }
 
-std::vector<std::string> Memory::Keys() { return Saves().Keys(); }
-int Memory::Count() { return Saves().Count(); }
+std::vector<std::string> Memory::Keys() {
+    return Saves().Keys();
+}
+int Memory::Count() {
+    return Saves().Count();
+}
 
-void Memory::Store(std::string key, std::string text) { Saves().Add(std::move(key), std::move(text)); }
+void Memory::Store(std::string key, std::string text) {
+    Saves().Add(std::move(key), std::move(text));
+}
 
 const std::string* Memory::Find(std::string_view key) {
     for (const auto& entry : Saves().Entries())
@@ -216,11 +251,14 @@ bool Memory::ReadFromFile() {
     } else {
         // Never overwritten: the next write would otherwise destroy what may still be recovered by hand.
         fs::path aside = SaveFile::SetAside(path);
-        Engine::Log::Error(Prefix() + " " + FILE_NAME + " " + reason + "; " +
-                           (aside.empty() ? std::string("it could not be moved") : "set aside as " + aside.filename().string()) +
-                           (hasBackup ? "; reading the backup " + backup.filename().string() : "; no backup exists"));
+        Engine::Log::Error(
+            Prefix() + " " + FILE_NAME + " " + reason + "; " +
+            (aside.empty() ? std::string("it could not be moved")
+                           : "set aside as " + aside.filename().string()) +
+            (hasBackup ? "; reading the backup " + backup.filename().string() : "; no backup exists"));
         if (!hasBackup) {
-            Engine::Log::Error(Prefix() + " No readable save; the store keeps its content and saving goes on");
+            Engine::Log::Error(Prefix() +
+                               " No readable save; the store keeps its content and saving goes on");
             return false;
         }
     }
@@ -286,7 +324,8 @@ bool Memory::WriteToFile() {
 void Memory::DeleteFile() {
     std::error_code ec;
     // The backup goes too: otherwise the next read would bring the deleted save back.
-    for (const fs::path& path : {Path(), BackupPath(), fs::path(Path().string() + ".tmp")}) fs::remove(path, ec);
+    for (const fs::path& path : {Path(), BackupPath(), fs::path(Path().string() + ".tmp")})
+        fs::remove(path, ec);
 }
 
 void Memory::ResetForTests() {

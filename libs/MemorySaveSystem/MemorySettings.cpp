@@ -11,7 +11,9 @@ std::optional<MemorySettings::DebugMode>& Override() {
 }
 }  // namespace
 
-void MemorySettings::RegisterTypes() { Engine::TypeRegistry::Asset<MemorySettings>("MemorySettings"); }
+void MemorySettings::RegisterTypes() {
+    Engine::TypeRegistry::Asset<MemorySettings>("MemorySettings");
+}
 
 const MemorySettings* MemorySettings::Instance() {
     static const bool registered = (RegisterTypes(), true);
@@ -25,5 +27,7 @@ MemorySettings::DebugMode MemorySettings::CurrentLevel() {
     return settings != nullptr ? settings->DebugModeValue() : DebugMode::None;
 }
 
-void MemorySettings::OverrideLevelForTests(std::optional<DebugMode> level) { Override() = level; }
+void MemorySettings::OverrideLevelForTests(std::optional<DebugMode> level) {
+    Override() = level;
+}
 }  // namespace MemorySaveSystem

@@ -14,7 +14,8 @@ namespace RealTimeSystem {
 using MemorySaveSystem::Memory;
 
 void Cycle::AfterLoad() {
-    _cycleInterval = _secondsInterval + _minutesInterval * 60 + _hoursInterval * 3600 + _daysInterval * 3600 * 24;
+    _cycleInterval =
+        _secondsInterval + _minutesInterval * 60 + _hoursInterval * 3600 + _daysInterval * 3600 * 24;
     // A zero interval would count infinitely many intervals at once.
     if (!(_cycleInterval > 0)) {
         Engine::Log::Error("The cycle's interval must be longer than 0 seconds; it stays off", this);
@@ -26,7 +27,8 @@ void Cycle::AfterLoad() {
         if (auto saved = ParseUtc(text))
             _lastTrigger = *saved;
         else
-            Engine::Log::Warning("The cycle's last trigger \"" + text + "\" does not read; it counts from now", this);
+            Engine::Log::Warning(
+                "The cycle's last trigger \"" + text + "\" does not read; it counts from now", this);
     }
     Check();
     Memory::AddBeforeSaved(this, &Cycle::SaveAction);

@@ -23,18 +23,21 @@ void RealTime::Awake() {
     std::string text = MemorySaveSystem::Load<SaveData>(SAVE_KEY).Data().DateTime;
     auto saved = ParseUtc(text);
     if (!saved) {
-        Engine::Log::Warning("The last login time \"" + text + "\" does not read; no offline time is counted", this);
+        Engine::Log::Warning("The last login time \"" + text + "\" does not read; no offline time is counted",
+                             this);
         return;
     }
     if (*saved > now)
-        Engine::Log::Warning("The last login " + text + " lies ahead of the clock; no offline time is counted", this);
+        Engine::Log::Warning(
+            "The last login " + text + " lies ahead of the clock; no offline time is counted", this);
     _secondsPassed = static_cast<float>(SecondsBetween(*saved, now));
 }
 
 void RealTime::Start() {
     _timePassed.Raise(_secondsPassed);
     // Holds nothing of this object, so it is harmless for the rest of the run.
-    Memory::AddBeforeSaved([] { MemorySaveSystem::Save(SAVE_KEY, SaveData{FormatUtc(Engine::WallClock::UtcNow())}); });
+    Memory::AddBeforeSaved(
+        [] { MemorySaveSystem::Save(SAVE_KEY, SaveData{FormatUtc(Engine::WallClock::UtcNow())}); });
     _isStarted = true;
 }
 

@@ -1,7 +1,6 @@
 // Writing the save: the store's whole write (serialize, temporary file, flush, backup link, rename)
 // against the least any durable save can do with the same bytes (one write, flush, rename).
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -43,8 +42,9 @@ std::filesystem::path Folder() {
 void FillStore(int records) {
     Memory::ResetForTests();
     for (int i = 0; i < records; ++i)
-        MemorySaveSystem::Save("FOSSIL_INSTRUMENT_" + std::to_string(i),
-                               Record{i % 10 + 1, 0.75f * i, "Item \"" + std::to_string(i) + "\"", {1, 2, 3, i}});
+        MemorySaveSystem::Save(
+            "FOSSIL_INSTRUMENT_" + std::to_string(i),
+            Record{i % 10 + 1, 0.75f * i, "Item \"" + std::to_string(i) + "\"", {1, 2, 3, i}});
 }
 
 void BM_WriteStore(benchmark::State& state) {
@@ -69,15 +69,20 @@ void PlainWrite(benchmark::State& state, bool flush) {
     const std::filesystem::path path = Folder() / "plain.json", temp = Folder() / "plain.json.tmp";
     for (auto _ : state) {
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) state.SkipWithError("short write");
+        if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+            state.SkipWithError("short write");
         if (flush) ::fsync(fd);
         ::close(fd);
         std::filesystem::rename(temp, path);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
-void BM_PlainWriteFlushRename(benchmark::State& state) { PlainWrite(state, true); }
-void BM_PlainWriteRename(benchmark::State& state) { PlainWrite(state, false); }
+void BM_PlainWriteFlushRename(benchmark::State& state) {
+    PlainWrite(state, true);
+}
+void BM_PlainWriteRename(benchmark::State& state) {
+    PlainWrite(state, false);
+}
 BENCHMARK(BM_PlainWriteFlushRename)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWriteRename)->Arg(500)->Unit(benchmark::kMicrosecond);
 }  // namespace

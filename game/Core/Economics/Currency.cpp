@@ -21,5 +21,7 @@ void Currency::Init() {
     MemorySaveSystem::Memory::AddBeforeSaved(this, &Currency::SaveScore);
 }
 
-void Currency::SaveScore() { MemorySaveSystem::Save(SAVE_KEY(), SaveData{_score}); }
+void Currency::SaveScore() {
+    MemorySaveSystem::Save(SAVE_KEY(), SaveData{_score});
+}
 }  // namespace Core::Economics

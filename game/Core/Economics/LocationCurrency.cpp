@@ -10,7 +10,8 @@ void LocationCurrency::Init() {
     if (!_currencyToTransfer)
         Engine::Log::Error("The location currency has no _currencyToTransfer; its money stays in it", this);
     // The asset lives as long as Resources keeps it; the connection ends with it.
-    _sceneChange = Engine::World::ActiveSceneChanged().Add([this](Engine::Scene*, Engine::Scene*) { TransferCurrency(); });
+    _sceneChange = Engine::World::ActiveSceneChanged().Add(
+        [this](Engine::Scene*, Engine::Scene*) { TransferCurrency(); });
 }
 
 void LocationCurrency::TransferCurrency() {

@@ -37,12 +37,14 @@ void GameLoader::Start() {
     auto entry = std::find_if(_sceneLoadPerStep.begin(), _sceneLoadPerStep.end(),
                               [](const SceneForStep& e) { return e.Key == LoadedStep; });
     if (entry == _sceneLoadPerStep.end() || entry->Value.empty()) {
-        Engine::Log::Error("_sceneLoadPerStep has no scene for step " + std::to_string(static_cast<int>(LoadedStep)),
-                           this);
+        Engine::Log::Error(
+            "_sceneLoadPerStep has no scene for step " + std::to_string(static_cast<int>(LoadedStep)), this);
         return;
     }
     Engine::SceneManager::LoadSceneAsync(entry->Value);
 }
 
-void GameLoader::OnSceneChange() { LoadedStep = MemorySaveSystem::Load<SaveData>(SAVE_KEY).Data().Step; }
+void GameLoader::OnSceneChange() {
+    LoadedStep = MemorySaveSystem::Load<SaveData>(SAVE_KEY).Data().Step;
+}
 }  // namespace Korvath

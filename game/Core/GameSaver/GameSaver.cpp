@@ -11,12 +11,19 @@ void GameSaver::Init() {
     auto& object = Engine::GameObject::Create(OBJECT_NAME);
     object.DontDestroyOnLoad();
     auto& saver = object.AddComponent<GameSaver>();
-    Engine::World::ActiveSceneChanged().AddFor(&saver, [](Engine::Scene*, Engine::Scene*) { OnSceneChange(); });
+    Engine::World::ActiveSceneChanged().AddFor(&saver,
+                                               [](Engine::Scene*, Engine::Scene*) { OnSceneChange(); });
 }
 
-void GameSaver::OnSceneChange() { Memory::WriteToFile(); }
+void GameSaver::OnSceneChange() {
+    Memory::WriteToFile();
+}
 
-void GameSaver::OnApplicationPause(bool) { Memory::WriteToFile(); }
+void GameSaver::OnApplicationPause(bool) {
+    Memory::WriteToFile();
+}
 
-void GameSaver::OnApplicationQuit() { Memory::WriteToFile(); }
+void GameSaver::OnApplicationQuit() {
+    Memory::WriteToFile();
+}
 }  // namespace MemorySaveSystem

@@ -62,8 +62,8 @@ TEST_F(Foundation, FirstStartCreatesTheFileAndBeginsTheTutorial) {
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "TutorialDig");
     EXPECT_EQ(GameLoader::LoadedStep, GameLoader::Step::None);
     EXPECT_EQ(Writes(), 4) << "the loader's load and the step's load each write once per saver";
-    EXPECT_THAT(FileKeys(), IsSupersetOf({"LAST_LOGIN", "TUTURIAL_PROGRESS", "SOFT_CURRENCY", "SOLID_CURRENCY",
-                                          "LOCATION_CURRENCY"}));
+    EXPECT_THAT(FileKeys(), IsSupersetOf({"LAST_LOGIN", "TUTURIAL_PROGRESS", "SOFT_CURRENCY",
+                                          "SOLID_CURRENCY", "LOCATION_CURRENCY"}));
     for (const char* name : {"[Game saver]", "-L Game saver", "-L Real time calculator"})
         EXPECT_NE(Engine::World::Find(name), nullptr) << name;
 }
@@ -76,7 +76,7 @@ TEST_F(Foundation, StoredStepPicksTheSceneAndNewGameClears) {
         bool cleared;
     };
     const Case cases[] = {
-        {"{\"Step\":-1}", "TutorialDig", 0, true}, {"{\"Step\":0}", "TutorialDig", 0, true},
+        {"{\"Step\":-1}", "TutorialDig", 0, true},  {"{\"Step\":0}", "TutorialDig", 0, true},
         {"{\"Step\":1}", "TutorialCamp", 1, false}, {"{\"Step\":2}", "Hub", 2, false},
         {"{\"Step\":7}", "Hub", 2, false},
     };
@@ -100,7 +100,8 @@ TEST_F(Foundation, StoredStepPicksTheSceneAndNewGameClears) {
         auto* coins = Engine::Resources::Load<Core::Economics::SoftCurrency>("Economics/Coins");
         ASSERT_NE(coins, nullptr);
         EXPECT_EQ(coins->Value(), 250) << "read before the clear, kept by a new game";
-        EXPECT_EQ(MemorySaveSystem::Load<Core::Economics::Currency::SaveData>("SOFT_CURRENCY").Data().Score, 250);
+        EXPECT_EQ(MemorySaveSystem::Load<Core::Economics::Currency::SaveData>("SOFT_CURRENCY").Data().Score,
+                  250);
     }
 }
 
@@ -116,9 +117,8 @@ TEST_F(Foundation, PauseAndResumeEachWriteOncePerSaver) {
 }
 
 TEST_F(Foundation, ThrowingListenersDoNotStopTheWrites) {
-    auto early = Engine::World::ActiveSceneChanged().Add([](Engine::Scene*, Engine::Scene*) {
-        throw std::runtime_error("scene listener broke");
-    });
+    auto early = Engine::World::ActiveSceneChanged().Add(
+        [](Engine::Scene*, Engine::Scene*) { throw std::runtime_error("scene listener broke"); });
     Memory::AddBeforeSaved([] { throw std::runtime_error("before-save broke"); });
     Start();
     EXPECT_TRUE(log.Contains("scene listener broke"));

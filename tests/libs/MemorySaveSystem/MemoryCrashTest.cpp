@@ -34,7 +34,8 @@ struct Piece {
 
 // Every write stores one whole state: all records carry the same round.
 void StoreRound(int round) {
-    for (int i = 0; i < RECORDS; ++i) Save("PIECE_" + std::to_string(i), Piece{round, std::string(150, 'a' + i % 26)});
+    for (int i = 0; i < RECORDS; ++i)
+        Save("PIECE_" + std::to_string(i), Piece{round, std::string(150, 'a' + i % 26)});
     Save("ROUND", round);
 }
 
@@ -81,7 +82,8 @@ TEST_F(MemoryCrash, KillDuringWritesLeavesAWholeEarlierState) {
         pid_t child = 0;
         ASSERT_EQ(posix_spawn(&child, exe.c_str(), &quiet, nullptr, argv, envp.data()), 0);
         // Let the child get past start-up most times, then kill it at a random moment of its loop.
-        std::this_thread::sleep_for(std::chrono::milliseconds(kill % 5 == 0 ? delayMs(random) : 40 + delayMs(random)));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(kill % 5 == 0 ? delayMs(random) : 40 + delayMs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -94,7 +96,8 @@ TEST_F(MemoryCrash, KillDuringWritesLeavesAWholeEarlierState) {
         if (round > 0) {
             ASSERT_EQ(Memory::Count(), RECORDS + 1) << "kill " << kill;
             for (int i = 0; i < RECORDS; ++i)
-                ASSERT_EQ(Load<Piece>("PIECE_" + std::to_string(i)).Data().Round, round) << "torn state at kill " << kill;
+                ASSERT_EQ(Load<Piece>("PIECE_" + std::to_string(i)).Data().Round, round)
+                    << "torn state at kill " << kill;
         }
         lastRound = round;
     }

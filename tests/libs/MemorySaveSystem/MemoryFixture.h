@@ -30,7 +30,8 @@ protected:
         previousFolder = Engine::Paths::DataFolder();
         Engine::Paths::SetDataFolder(folder);
         MemorySaveSystem::Memory::ResetForTests();
-        MemorySaveSystem::MemorySettings::OverrideLevelForTests(MemorySaveSystem::MemorySettings::DebugMode::Defualt);
+        MemorySaveSystem::MemorySettings::OverrideLevelForTests(
+            MemorySaveSystem::MemorySettings::DebugMode::Defualt);
     }
     void TearDown() override {
         Engine::PlayerLoop::Reset();

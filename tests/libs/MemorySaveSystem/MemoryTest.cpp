@@ -1,11 +1,10 @@
-#include "libs/MemorySaveSystem/Memory.h"
-
 #include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Core/GameObject.h"
 #include "libs/MemorySaveSystem/Load.h"
+#include "libs/MemorySaveSystem/Memory.h"
 #include "libs/MemorySaveSystem/Save.h"
 #include "tests/libs/MemorySaveSystem/MemoryFixture.h"
 
@@ -75,7 +74,8 @@ TEST_F(MemoryStore, ClearAllThenWriteKeepsOnlyWhatBeforeSaveActionsStore) {
     Memory::AddBeforeSaved([] { Save("KEPT", Score{7}); });
     Memory::ClearAll();
     EXPECT_TRUE(Memory::Contains("OLD") == false);
-    EXPECT_EQ(FileKeys(ReadFile(SavePath())), (std::vector<std::string>{"OLD"})) << "the file waits for a write";
+    EXPECT_EQ(FileKeys(ReadFile(SavePath())), (std::vector<std::string>{"OLD"}))
+        << "the file waits for a write";
     ASSERT_TRUE(Memory::WriteToFile());
     EXPECT_EQ(FileKeys(ReadFile(SavePath())), (std::vector<std::string>{"KEPT"}));
 }
@@ -144,7 +144,8 @@ TEST_F(MemoryStore, RecordsRoundTripThroughTheFile) {
     Save("F", 0.75f);
     Save("B", true);
     ASSERT_TRUE(Memory::WriteToFile());
-    EXPECT_NE(ReadFile(SavePath()).find(R"(\"Name\":\"say \\\"hi\\\")"), std::string::npos) << ReadFile(SavePath());
+    EXPECT_NE(ReadFile(SavePath()).find(R"(\"Name\":\"say \\\"hi\\\")"), std::string::npos)
+        << ReadFile(SavePath());
     Memory::ClearAll();
     ASSERT_TRUE(Memory::ReadFromFile());
     Nested back = Load<Nested>("N");
@@ -176,8 +177,10 @@ TEST_F(MemoryStore, FileFormat) {
     Save("LAST_LOGIN", std::string("x"));
     Save("S", Score{1.5f});
     EXPECT_EQ(Memory::ToFileText(),
-              "{\n    \"_values\": [\n        {\n            \"Key\": \"LAST_LOGIN\",\n            \"Value\": \"\\\"x\\\"\"\n"
-              "        },\n        {\n            \"Key\": \"S\",\n            \"Value\": \"{\\\"Score\\\":1.5}\"\n        }\n    ]\n}");
+              "{\n    \"_values\": [\n        {\n            \"Key\": \"LAST_LOGIN\",\n            "
+              "\"Value\": \"\\\"x\\\"\"\n"
+              "        },\n        {\n            \"Key\": \"S\",\n            \"Value\": "
+              "\"{\\\"Score\\\":1.5}\"\n        }\n    ]\n}");
 }
 
 TEST_F(MemoryStore, FileEventsAreLogged) {
@@ -240,11 +243,11 @@ TEST_F(MemoryStore, FailedWriteIsReportedAndKeepsTheOldFile) {
 namespace {
 struct ReadCase {
     const char* name;
-    const char* main;     // nullptr: no save.json
-    const char* backup;   // nullptr: no backup
-    bool readable;        // ReadFromFile's answer
-    const char* round;    // ROUND after the read (nullptr: absent)
-    int setAside;         // files named save.json*.corrupt-*
+    const char* main;    // nullptr: no save.json
+    const char* backup;  // nullptr: no backup
+    bool readable;       // ReadFromFile's answer
+    const char* round;   // ROUND after the read (nullptr: absent)
+    int setAside;        // files named save.json*.corrupt-*
 };
 
 const char* const GOOD1 = R"({"_values":[{"Key":"ROUND","Value":"1"}]})";
@@ -257,7 +260,8 @@ const ReadCase READ_CASES[] = {
     {"EmptyMainReadsBackup", "", GOOD1, true, "1", 1},
     {"TornMainReadsBackup", R"({"_values":[{"Key":"ROUND","Va)", GOOD1, true, "1", 1},
     {"WrongShapeReadsBackup", R"({"_values":{"Key":"ROUND"}})", GOOD1, true, "1", 1},
-    {"DeepNestingIsRefused", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+    {"DeepNestingIsRefused",
+     "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
      GOOD1, true, "1", 1},
     {"MissingMainReadsBackup", nullptr, GOOD1, true, "1", 0},
     {"UnreadableWithoutBackup", "garbage", nullptr, false, nullptr, 1},

@@ -1,8 +1,8 @@
-#include "libs/MemorySaveSystem/QuovarDictionarity.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "libs/MemorySaveSystem/QuovarDictionarity.h"
 
 using Map = QuovarExtentions::QuovarDictionarity<std::string, std::string>;
 
@@ -16,7 +16,8 @@ TEST(QuovarDictionarity, KeepsInsertionOrderAndRepeatedKeys) {
     EXPECT_EQ(map["b"], "1") << "a read takes the first entry";
 
     map.Set("b", "9");
-    EXPECT_EQ(map.Values(), (std::vector<std::string>{"9", "2", "9"})) << "a write sets every entry of the key";
+    EXPECT_EQ(map.Values(), (std::vector<std::string>{"9", "2", "9"}))
+        << "a write sets every entry of the key";
     map.Set("missing", "x");
     EXPECT_EQ(map.Count(), 3) << "a write never adds";
 

@@ -1,7 +1,6 @@
-#include "libs/RealTime/Cycle.h"
-
 #include "libs/MemorySaveSystem/Load.h"
 #include "libs/MemorySaveSystem/Save.h"
+#include "libs/RealTime/Cycle.h"
 #include "libs/RealTime/TimeText.h"
 #include "tests/libs/MemorySaveSystem/MemoryFixture.h"
 
@@ -17,7 +16,8 @@ protected:
         Engine::WallClock::SetSource([this] { return now; });
         cycle = Engine::ScriptableObject::CreateInstance<Cycle>();
         cycle->SetName("Daily");
-        triggers = cycle->Triggered().Add([this](Cycle::TriggeredData data) { counts.push_back(data.Count); });
+        triggers =
+            cycle->Triggered().Add([this](Cycle::TriggeredData data) { counts.push_back(data.Count); });
     }
     void TearDown() override {
         MemoryCase::TearDown();
@@ -65,7 +65,8 @@ TEST_F(CycleCase, SavesTheTimeOfTheWriteUnderItsName) {
     cycle->AfterLoad();
     now += seconds{42};
     ASSERT_TRUE(MemorySaveSystem::Memory::WriteToFile());
-    EXPECT_EQ(MemorySaveSystem::Load<Cycle::SaveData>("CYCLE_SAVE:Daily").Data().LastTrigger, "2025-03-10 12:00:42,000");
+    EXPECT_EQ(MemorySaveSystem::Load<Cycle::SaveData>("CYCLE_SAVE:Daily").Data().LastTrigger,
+              "2025-03-10 12:00:42,000");
 
     auto local = Engine::ScriptableObject::CreateInstance<Cycle>();
     local->SetName("Local");

@@ -1,8 +1,7 @@
-#include "libs/RealTime/RealTime.h"
-
 #include "engine/Core/GameObject.h"
 #include "libs/MemorySaveSystem/Load.h"
 #include "libs/MemorySaveSystem/Save.h"
+#include "libs/RealTime/RealTime.h"
 #include "libs/RealTime/TimeText.h"
 #include "tests/libs/MemorySaveSystem/MemoryFixture.h"
 

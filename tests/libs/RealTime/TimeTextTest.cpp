@@ -1,6 +1,6 @@
-#include "libs/RealTime/TimeText.h"
-
 #include <gtest/gtest.h>
+
+#include "libs/RealTime/TimeText.h"
 
 using namespace RealTimeSystem;
 using namespace std::chrono;
@@ -15,10 +15,10 @@ TEST(TimeText, WritesTheInvariantPatternInUtc) {
 }
 
 TEST(TimeText, RefusesWhatIsNotATime) {
-    for (const char* text : {"", "garbage", "2024-02-30 10:00:00,000", "2023-13-01 10:00:00,000",
-                             "2024-01-01 24:00:00,000", "2024-01-01 10:00:00", "2024/01/01 10:00:00,000",
-                             "2024-01-01 10:00:00,000Z", "9999-01-01 10:00:00,000", "0001-01-01 00:00:00,000",
-                             "13.05.2024 10:00:00"})
+    for (const char* text :
+         {"", "garbage", "2024-02-30 10:00:00,000", "2023-13-01 10:00:00,000", "2024-01-01 24:00:00,000",
+          "2024-01-01 10:00:00", "2024/01/01 10:00:00,000", "2024-01-01 10:00:00,000Z",
+          "9999-01-01 10:00:00,000", "0001-01-01 00:00:00,000", "13.05.2024 10:00:00"})
         EXPECT_FALSE(ParseUtc(text).has_value()) << text;
 }
 

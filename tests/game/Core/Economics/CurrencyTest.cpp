@@ -10,8 +10,8 @@
 
 namespace {
 using namespace Core::Economics;
-using ::testing::ElementsAre;
 using MemorySaveSystem::Memory;
+using ::testing::ElementsAre;
 
 // Journals a currency's events as text: "+5", "-30", "changed", each with the currency's name.
 struct Journal {
@@ -19,8 +19,10 @@ struct Journal {
     Engine::ConnectionList connections;
     void Follow(IScore& score, const std::string& name) {
         auto number = [](float v) { return std::to_string(static_cast<int>(v)); };
-        connections += score.OnScoreIncrease().Add([=, this](float v) { lines.push_back(name + "+" + number(v)); });
-        connections += score.OnScoreDecrease().Add([=, this](float v) { lines.push_back(name + "-" + number(v)); });
+        connections +=
+            score.OnScoreIncrease().Add([=, this](float v) { lines.push_back(name + "+" + number(v)); });
+        connections +=
+            score.OnScoreDecrease().Add([=, this](float v) { lines.push_back(name + "-" + number(v)); });
         connections += score.OnScoreChanged().Add([=, this] { lines.push_back(name + " changed"); });
     }
 };

@@ -20,7 +20,9 @@ public:
 
     float Cost() const override { return costs[static_cast<size_t>(level - 1)]; }
     bool IsMaxUpgrade() const override { return level >= static_cast<int>(costs.size()) - 1; }
-    bool CanUpgrade() override { return !veto && (checksMax ? Upgrader::CanUpgrade() : Currency()->Value() >= Cost()); }
+    bool CanUpgrade() override {
+        return !veto && (checksMax ? Upgrader::CanUpgrade() : Currency()->Value() >= Cost());
+    }
     int Level() const override { return level; }
 
 protected:
