@@ -268,13 +268,12 @@ void ReadSequence(const Json& in, T& out, DataContext& context) {
         context.Error("expected an array");
         return;
     }
+    // Items are read in place: a reference or event link inside one resolves later, into the item itself.
     out.clear();
-    out.reserve(in.size());
+    out.resize(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
-        typename T::value_type item{};
         PathScope scope(context, i);
-        JsonCodec<typename T::value_type>::Read(in[i], item, context);
-        out.push_back(std::move(item));
+        JsonCodec<typename T::value_type>::Read(in[i], out[i], context);
     }
 }
 

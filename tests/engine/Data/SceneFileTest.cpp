@@ -26,6 +26,7 @@ public:
     Engine::Ref<Engine::Transform> _anchor;
     Engine::Ref<Tuning> _tuning;
     Engine::EditorEvent<int> _onArrive;
+    std::vector<Engine::Ref<Engine::GameObject>> _waypoints;
 
     void Reflect(Engine::Reflector& r) override {
         r("_speed", _speed);
@@ -35,6 +36,7 @@ public:
         r("_anchor", _anchor);
         r("_tuning", _tuning);
         r("_onArrive", _onArrive);
+        r("_waypoints", _waypoints);
     }
 
     void Jump() { journal.push_back(GetGameObject().GetName() + ".Jump"); }
@@ -99,7 +101,7 @@ TEST_F(SceneFileTest, LoadsObjectsReferencesTemplatesAndEditorLinks) {
          "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2]},
          "components": [{"type": "Mover", "_speed": 4.5, "_target": {"ref": "World/Rock 2/Mesh"},
                          "_buddy": {"ref": "World/Rock 2"}, "_anchor": {"ref": "World", "component": "Transform"},
-                         "_tuning": {"asset": "Tuning/Hard"},
+                         "_tuning": {"asset": "Tuning/Hard"}, "_waypoints": [{"ref": "World"}, null, {"ref": "Player/Hat"}],
                          "_onArrive": [{"target": {"ref": "World/Rock 2", "component": "Mover"}, "method": "Add"},
                                        {"target": {"ref": "Player"}, "method": "Add", "argument": 10},
                                        {"target": {"ref": "Player"}, "method": "SetLabel", "argument": "hi \"there\""}]}],
@@ -132,6 +134,10 @@ TEST_F(SceneFileTest, LoadsObjectsReferencesTemplatesAndEditorLinks) {
     EXPECT_EQ(mover->_target.Get(), &rock.GetTransform().GetChild(0)->GetGameObject());
     EXPECT_EQ(mover->_buddy.Get(), rock.GetComponent<Mover>());
     EXPECT_EQ(mover->_anchor.Get(), &world->GetTransform());
+    ASSERT_EQ(mover->_waypoints.size(), 3u);
+    EXPECT_EQ(mover->_waypoints[0].Get(), world);
+    EXPECT_EQ(mover->_waypoints[1].Get(), nullptr);
+    EXPECT_EQ(mover->_waypoints[2]->GetName(), "Hat");
     ASSERT_TRUE(mover->_tuning);
     EXPECT_EQ(mover->_tuning->_level, 3);
 
