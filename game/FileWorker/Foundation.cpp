@@ -14,13 +14,17 @@
 
 namespace Game {
 
-void RegisterFoundation() {
-    using Engine::Startup;
-    using Phase = Engine::Startup::Phase;
+void RegisterFoundationTypes() {
     MemorySaveSystem::MemorySettings::RegisterTypes();
     Core::Economics::CurrencyInit::RegisterTypes();
     Engine::TypeRegistry::Asset<RealTimeSystem::Cycle>("Cycle");
     Engine::TypeRegistry::Component<Korvath::GameLoader>("GameLoader");
+}
+
+void RegisterFoundation() {
+    using Engine::Startup;
+    using Phase = Engine::Startup::Phase;
+    RegisterFoundationTypes();
 
     Startup::Register(Phase::SubsystemRegistration, "FileWorker.Init",
                       MemorySaveSystem::Samples::FileWorker::FileWorker::Init);

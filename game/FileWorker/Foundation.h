@@ -6,4 +6,7 @@ namespace Game {
 // reads and the savers, the real-time clock, the currencies and the data assets' start hooks. The app
 // calls it once, before Engine::Startup::Run(); calling it again adds the hooks again.
 void RegisterFoundation();
+// Only the data types (settings, currencies, cycles, the loader), for tools that load data without
+// starting the game; RegisterFoundation includes it.
+void RegisterFoundationTypes();
 }  // namespace Game
