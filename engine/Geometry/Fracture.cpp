@@ -198,18 +198,19 @@ bool TraceLoops(std::vector<std::pair<uint32_t, uint32_t>>& edges, const std::ve
     return true;
 }
 
-bool IsClosedTopology(const CutMesh& mesh, std::vector<uint64_t>& scratch) {
-    scratch.clear();
+// Every directed edge once, and its reverse once.
+bool IsClosedTopology(const CutMesh& mesh, EdgeMap& edges) {
+    if (mesh.Tris.empty()) return false;
+    edges.NewRound(mesh.Tris.size() * 3);
+    for (const Tri& t : mesh.Tris)
+        for (int k = 0; k < 3; ++k) {
+            const uint64_t key = EdgeKey(mesh.Verts[t.V[k]].Pos, mesh.Verts[t.V[(k + 1) % 3]].Pos);
+            if (edges.Find(key)) return false;
+            edges.Insert(key, 0);
+        }
     for (const Tri& t : mesh.Tris)
         for (int k = 0; k < 3; ++k)
-            scratch.push_back(EdgeKey(mesh.Verts[t.V[k]].Pos, mesh.Verts[t.V[(k + 1) % 3]].Pos));
-    if (scratch.empty()) return false;
-    std::sort(scratch.begin(), scratch.end());
-    for (std::size_t i = 0; i < scratch.size(); ++i) {
-        if (i + 1 < scratch.size() && scratch[i + 1] == scratch[i]) return false;
-        const uint64_t reverse = (scratch[i] << 32) | (scratch[i] >> 32);
-        if (!std::binary_search(scratch.begin(), scratch.end(), reverse)) return false;
-    }
+            if (!edges.Find(EdgeKey(mesh.Verts[t.V[(k + 1) % 3]].Pos, mesh.Verts[t.V[k]].Pos))) return false;
     return true;
 }
 
@@ -224,44 +225,55 @@ class Cutter {
 public:
     Cutter(double epsilon, uint32_t capSubmesh) : epsilon_(epsilon), capSubmesh_(capSubmesh) {}
 
-    CutStatus Cut(const CutMesh& in, const Plane& plane, int32_t group, CutMesh& out) {
-        const std::size_t np = in.Positions.size();
-        dist_.resize(np);
-        side_.resize(np);
+    // Cuts `mesh` in place: kept faces keep their vertices, cut points are appended, so nothing is copied
+    // for the (many) faces a cut leaves alone. Positions no face uses any more simply stay behind.
+    CutStatus Cut(CutMesh& mesh, const Plane& plane, int32_t group) {
+        mesh_ = &mesh;
+        if (++round_ == 0) {
+            std::fill(stamp_.begin(), stamp_.end(), 0u);
+            round_ = 1;
+        }
+        // Exactly one entry per position: cut points append theirs.
+        stamp_.resize(mesh.Positions.size(), 0u);
+        dist_.resize(mesh.Positions.size());
+        side_.resize(mesh.Positions.size());
         bool anyOut = false, anyIn = false;
-        for (std::size_t i = 0; i < np; ++i) {
-            const double s = glm::dot(plane.N, in.Positions[i]) - plane.D;
-            dist_[i] = s;
+        const auto classify = [&](uint32_t p) {
+            if (stamp_[p] == round_) return;
+            stamp_[p] = round_;
+            const double s = glm::dot(plane.N, mesh.Positions[p]) - plane.D;
+            dist_[p] = s;
             // Points within epsilon count as on the plane, which keeps slivers and near-duplicates out.
-            side_[i] = s > epsilon_ ? 1 : (s < -epsilon_ ? -1 : 0);
-            anyOut = anyOut || side_[i] > 0;
-            anyIn = anyIn || side_[i] < 0;
+            side_[p] = s > epsilon_ ? 1 : (s < -epsilon_ ? -1 : 0);
+            anyOut = anyOut || side_[p] > 0;
+            anyIn = anyIn || side_[p] < 0;
+        };
+        for (const Tri& t : mesh.Tris)
+            for (uint32_t v : t.V) classify(mesh.Verts[v].Pos);
+        for (const CapEdge& e : mesh.CapEdges) {
+            classify(e.A);
+            classify(e.B);
         }
         if (!anyOut) return CutStatus::Unchanged;
         if (!anyIn) return CutStatus::Empty;
 
-        out.Clear();
-        in_ = &in;
-        out_ = &out;
-        posMap_.assign(np, kNone);
-        vertMap_.assign(in.Verts.size(), kNone);
-        onPlane_.clear();
         posEdges_.NewRound(64);
         vertEdges_.NewRound(64);
-
-        for (const Tri& t : in.Tris) {
-            const int s[3] = {side_[in.Verts[t.V[0]].Pos], side_[in.Verts[t.V[1]].Pos], side_[in.Verts[t.V[2]].Pos]};
+        newTris_.clear();
+        for (const Tri& t : mesh.Tris) {
+            const int s[3] = {side_[mesh.Verts[t.V[0]].Pos], side_[mesh.Verts[t.V[1]].Pos],
+                              side_[mesh.Verts[t.V[2]].Pos]};
             const int maxSide = std::max({s[0], s[1], s[2]});
             const int minSide = std::min({s[0], s[1], s[2]});
             if (maxSide <= 0) {
                 if (minSide == 0) {
                     // A face lying in the plane stays only if it faces out of the kept side.
-                    const glm::dvec3& a = in.Positions[in.Verts[t.V[0]].Pos];
-                    const glm::dvec3 n = glm::cross(in.Positions[in.Verts[t.V[1]].Pos] - a,
-                                                    in.Positions[in.Verts[t.V[2]].Pos] - a);
+                    const glm::dvec3& a = mesh.Positions[mesh.Verts[t.V[0]].Pos];
+                    const glm::dvec3 n = glm::cross(mesh.Positions[mesh.Verts[t.V[1]].Pos] - a,
+                                                    mesh.Positions[mesh.Verts[t.V[2]].Pos] - a);
                     if (glm::dot(n, plane.N) <= 0.0) continue;
                 }
-                Emit(MapVert(t.V[0]), MapVert(t.V[1]), MapVert(t.V[2]), t);
+                newTris_.push_back(t);
                 continue;
             }
             if (minSide >= 0) continue;
@@ -269,16 +281,16 @@ public:
             int count = 0;
             for (int k = 0; k < 3; ++k) {
                 const int n = (k + 1) % 3;
-                if (s[k] <= 0) poly[count++] = MapVert(t.V[k]);
+                if (s[k] <= 0) poly[count++] = t.V[k];
                 if (s[k] * s[n] < 0) poly[count++] = CutVert(t.V[k], t.V[n]);
             }
             if (count == 3) {
                 Emit(poly[0], poly[1], poly[2], t);
             } else if (count == 4) {
                 // The shorter diagonal gives better-shaped triangles.
-                const auto& p = out.Positions;
+                const auto& p = mesh.Positions;
                 const auto len2 = [&](uint32_t a, uint32_t b) {
-                    const glm::dvec3 d = p[out.Verts[a].Pos] - p[out.Verts[b].Pos];
+                    const glm::dvec3 d = p[mesh.Verts[a].Pos] - p[mesh.Verts[b].Pos];
                     return glm::dot(d, d);
                 };
                 if (len2(poly[0], poly[2]) <= len2(poly[1], poly[3])) {
@@ -290,11 +302,12 @@ public:
                 }
             }
         }
+        mesh.Tris.swap(newTris_);
         if (static_cast<std::size_t>(group) >= groupPlanes_.size())
             groupPlanes_.resize(static_cast<std::size_t>(group) + 1);
         groupPlanes_[static_cast<std::size_t>(group)] = plane;
         if (!TrimCaps(plane)) return CutStatus::Failed;
-        if (out.Tris.empty() && out.CapEdges.empty()) return CutStatus::Empty;
+        if (mesh.Tris.empty() && mesh.CapEdges.empty()) return CutStatus::Empty;
         Cap(group);
         return CutStatus::Cut;
     }
@@ -302,7 +315,7 @@ public:
     // Triangulates the caps of a finished piece (in group order) and drops their outlines.
     bool Finish(CutMesh& mesh) {
         if (mesh.CapEdges.empty()) return true;
-        out_ = &mesh;
+        mesh_ = &mesh;
         std::stable_sort(mesh.CapEdges.begin(), mesh.CapEdges.end(),
                          [](const CapEdge& a, const CapEdge& b) { return a.Group < b.Group; });
         if (points_.size() < mesh.Positions.size()) points_.resize(mesh.Positions.size());
@@ -320,24 +333,8 @@ public:
     }
 
 private:
-    uint32_t MapPos(uint32_t p) {
-        if (posMap_[p] == kNone) {
-            posMap_[p] = static_cast<uint32_t>(out_->Positions.size());
-            out_->Positions.push_back(in_->Positions[p]);
-            onPlane_.push_back(side_[p] == 0);
-        }
-        return posMap_[p];
-    }
-
-    uint32_t MapVert(uint32_t v) {
-        if (vertMap_[v] == kNone) {
-            vertMap_[v] = static_cast<uint32_t>(out_->Verts.size());
-            Vert copy = in_->Verts[v];
-            copy.Pos = MapPos(copy.Pos);
-            out_->Verts.push_back(copy);
-        }
-        return vertMap_[v];
-    }
+    // On the current cut's plane: classified as such, or a cut point of this cut.
+    bool OnPlane(uint32_t p) const { return stamp_[p] == round_ && side_[p] == 0; }
 
     // The cut point of an edge is computed from its endpoints in a fixed order (lower position first), so
     // every face on the edge, and every seam vertex on it, gets the same point.
@@ -345,17 +342,22 @@ private:
         if (pa > pb) std::swap(pa, pb);
         const uint64_t pkey = EdgeKey(pa, pb);
         if (const uint32_t* found = posEdges_.Find(pkey)) return *found;
+        CutMesh& m = *mesh_;
         const double t = dist_[pa] / (dist_[pa] - dist_[pb]);
-        const uint32_t pos = static_cast<uint32_t>(out_->Positions.size());
-        const glm::dvec3& a = in_->Positions[pa];
-        out_->Positions.push_back(a + (in_->Positions[pb] - a) * t);
-        onPlane_.push_back(true);
+        const glm::dvec3 a = m.Positions[pa];
+        const glm::dvec3 point = a + (m.Positions[pb] - a) * t;
+        const uint32_t pos = static_cast<uint32_t>(m.Positions.size());
+        m.Positions.push_back(point);
+        stamp_.push_back(round_);
+        dist_.push_back(0.0);
+        side_.push_back(0);
         posEdges_.Insert(pkey, pos);
         return pos;
     }
 
     uint32_t CutVert(uint32_t va, uint32_t vb) {
-        uint32_t pa = in_->Verts[va].Pos, pb = in_->Verts[vb].Pos;
+        CutMesh& m = *mesh_;
+        uint32_t pa = m.Verts[va].Pos, pb = m.Verts[vb].Pos;
         if (pa > pb) {
             std::swap(pa, pb);
             std::swap(va, vb);
@@ -364,35 +366,33 @@ private:
         if (const uint32_t* found = vertEdges_.Find(vkey)) return *found;
         const double t = dist_[pa] / (dist_[pa] - dist_[pb]);
         const uint32_t pos = CutPos(pa, pb);
-        const Vert& a = in_->Verts[va];
-        const Vert& b = in_->Verts[vb];
+        const Vert a = m.Verts[va];
+        const Vert b = m.Verts[vb];
         const float tf = static_cast<float>(t);
         Vert v{pos, a.Normal + (b.Normal - a.Normal) * tf, a.Uv + (b.Uv - a.Uv) * tf,
                a.Color + (b.Color - a.Color) * tf};
         const float len = std::sqrt(glm::dot(v.Normal, v.Normal));
         if (len > 0.0f) v.Normal /= len;
-        const uint32_t index = static_cast<uint32_t>(out_->Verts.size());
-        out_->Verts.push_back(v);
+        const uint32_t index = static_cast<uint32_t>(m.Verts.size());
+        m.Verts.push_back(v);
         vertEdges_.Insert(vkey, index);
         return index;
     }
 
-    void Emit(uint32_t a, uint32_t b, uint32_t c, const Tri& from) { Emit(a, b, c, from.Submesh, from.Group); }
-
-    void Emit(uint32_t a, uint32_t b, uint32_t c, uint32_t submesh, int32_t group) {
-        const auto& v = out_->Verts;
+    void Emit(uint32_t a, uint32_t b, uint32_t c, const Tri& from) {
+        const auto& v = mesh_->Verts;
         if (v[a].Pos == v[b].Pos || v[b].Pos == v[c].Pos || v[a].Pos == v[c].Pos) return;
-        out_->Tris.push_back({{a, b, c}, submesh, group});
+        newTris_.push_back({{a, b, c}, from.Submesh, from.Group});
     }
 
     // Trims the earlier caps' outlines to the kept side. A trimmed outline has loose ends on the cut line:
     // seen along the line, each stretch of a cap that the cut keeps runs from an end where the outline
     // leaves the line's kept side to one where it comes back, and the new edge along the line joins them.
     bool TrimCaps(const Plane& plane) {
-        const CutMesh& in = *in_;
-        CutMesh& out = *out_;
+        CutMesh& m = *mesh_;
         loose_.clear();
-        for (const CapEdge& e : in.CapEdges) {
+        newCaps_.clear();
+        for (const CapEdge& e : m.CapEdges) {
             const int sa = side_[e.A], sb = side_[e.B];
             if (sa > 0 && sb >= 0) continue;
             if (sa >= 0 && sb > 0) continue;
@@ -400,14 +400,15 @@ private:
                 // An edge on the cut line stays only if its cap lies on the kept side: the cap is to the
                 // edge's left, which is the kept side when the edge runs along Ng x Np.
                 const glm::dvec3 along = glm::cross(groupPlanes_[static_cast<std::size_t>(e.Group)].N, plane.N);
-                if (glm::dot(in.Positions[e.B] - in.Positions[e.A], along) <= 0.0) continue;
+                if (glm::dot(m.Positions[e.B] - m.Positions[e.A], along) <= 0.0) continue;
             }
-            const uint32_t a = sa > 0 ? CutPos(e.A, e.B) : MapPos(e.A);
-            const uint32_t b = sb > 0 ? CutPos(e.A, e.B) : MapPos(e.B);
-            out.CapEdges.push_back({a, b, e.Group});
-            if (onPlane_[a]) loose_.push_back({e.Group, a, -1});
-            if (onPlane_[b]) loose_.push_back({e.Group, b, 1});
+            const uint32_t a = sa > 0 ? CutPos(e.A, e.B) : e.A;
+            const uint32_t b = sb > 0 ? CutPos(e.A, e.B) : e.B;
+            newCaps_.push_back({a, b, e.Group});
+            if (OnPlane(a)) loose_.push_back({e.Group, a, -1});
+            if (OnPlane(b)) loose_.push_back({e.Group, b, 1});
         }
+        m.CapEdges.swap(newCaps_);
         if (loose_.empty()) return true;
         // Net ends per (cap, point): +1 where an outline arrives and stops, -1 where one starts.
         std::sort(loose_.begin(), loose_.end(), [](const Loose& x, const Loose& y) {
@@ -422,7 +423,7 @@ private:
                 const uint32_t p = loose_[j].Pos;
                 int net = 0;
                 for (; j < loose_.size() && loose_[j].Group == g && loose_[j].Pos == p; ++j) net += loose_[j].Net;
-                const double t = glm::dot(out.Positions[p], along);
+                const double t = glm::dot(m.Positions[p], along);
                 for (; net > 0; --net) ends_.push_back({t, p, 1});
                 for (; net < 0; ++net) ends_.push_back({t, p, -1});
             }
@@ -435,7 +436,7 @@ private:
             if (ends_.size() % 2 != 0) return false;
             for (std::size_t k = 0; k < ends_.size(); k += 2) {
                 if (ends_[k].Net != 1 || ends_[k + 1].Net != -1) return false;
-                out.CapEdges.push_back({ends_[k].Pos, ends_[k + 1].Pos, g});
+                m.CapEdges.push_back({ends_[k].Pos, ends_[k + 1].Pos, g});
             }
         }
         return true;
@@ -443,15 +444,15 @@ private:
 
     // Edges on the plane without a twin are the rim of the cut; the new cap runs along them the other way.
     void Cap(int32_t group) {
-        CutMesh& out = *out_;
+        CutMesh& out = *mesh_;
         planeEdges_.clear();
         for (const Tri& t : out.Tris)
             for (int k = 0; k < 3; ++k) {
                 const uint32_t a = out.Verts[t.V[k]].Pos, b = out.Verts[t.V[(k + 1) % 3]].Pos;
-                if (onPlane_[a] && onPlane_[b]) planeEdges_.push_back(EdgeKey(a, b));
+                if (OnPlane(a) && OnPlane(b)) planeEdges_.push_back(EdgeKey(a, b));
             }
         for (const CapEdge& e : out.CapEdges)
-            if (onPlane_[e.A] && onPlane_[e.B]) planeEdges_.push_back(EdgeKey(e.A, e.B));
+            if (OnPlane(e.A) && OnPlane(e.B)) planeEdges_.push_back(EdgeKey(e.A, e.B));
         std::sort(planeEdges_.begin(), planeEdges_.end());
         for (std::size_t i = 0; i < planeEdges_.size();) {
             std::size_t j = i;
@@ -467,7 +468,7 @@ private:
     }
 
     bool TriangulateCap(int32_t group, std::size_t begin, std::size_t end) {
-        CutMesh& mesh = *out_;
+        CutMesh& mesh = *mesh_;
         const Plane& plane = groupPlanes_[static_cast<std::size_t>(group)];
         glm::dvec3 u, v;
         PlaneBasis(plane.N, u, v);
@@ -498,7 +499,11 @@ private:
                 }
                 corners[k] = capVert_[p];
             }
-            Emit(corners[0], corners[1], corners[2], capSubmesh_, group);
+            const auto& v = mesh.Verts;
+            if (v[corners[0]].Pos == v[corners[1]].Pos || v[corners[1]].Pos == v[corners[2]].Pos ||
+                v[corners[0]].Pos == v[corners[2]].Pos)
+                continue;
+            mesh.Tris.push_back({{corners[0], corners[1], corners[2]}, capSubmesh_, group});
         }
         for (uint32_t p : used_) capVert_[p] = kNone;
         return true;
@@ -517,12 +522,15 @@ private:
 
     double epsilon_;
     uint32_t capSubmesh_;
-    const CutMesh* in_ = nullptr;
-    CutMesh* out_ = nullptr;
+    CutMesh* mesh_ = nullptr;
+    // Per position, valid where stamp_ is the current round: signed distance and side of this cut's plane.
+    std::vector<uint32_t> stamp_;
+    uint32_t round_ = 0;
     std::vector<double> dist_;
     std::vector<int8_t> side_;
-    std::vector<uint32_t> posMap_, vertMap_, capVert_, used_;
-    std::vector<bool> onPlane_;
+    std::vector<uint32_t> capVert_, used_;
+    std::vector<Tri> newTris_;
+    std::vector<CapEdge> newCaps_;
     EdgeMap posEdges_, vertEdges_;
     std::vector<uint64_t> planeEdges_;
     std::vector<std::pair<uint32_t, uint32_t>> capEdges_;
@@ -820,8 +828,8 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
     const std::vector<std::vector<int>> neighbours = VoronoiNeighbours(result.SeedPoints, bounds);
 
     Cutter cutter(diagonal * 1e-7, static_cast<uint32_t>(source.OuterSubmeshes));
-    CutMesh buffers[2];
-    std::vector<uint64_t> scratch;
+    CutMesh piece;
+    EdgeMap closedCheck;
     std::vector<std::pair<double, int>> planeOrder;
     for (std::size_t k = 0; k < result.SeedPoints.size(); ++k) {
         const glm::dvec3& p = result.SeedPoints[k];
@@ -832,14 +840,16 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
             planeOrder.emplace_back(glm::dot(d, d), n);
         }
         std::sort(planeOrder.begin(), planeOrder.end());
-        const CutMesh* current = &source.Mesh;
-        int next = 0;
+        piece.Positions.assign(source.Mesh.Positions.begin(), source.Mesh.Positions.end());
+        piece.Verts.assign(source.Mesh.Verts.begin(), source.Mesh.Verts.end());
+        piece.Tris.assign(source.Mesh.Tris.begin(), source.Mesh.Tris.end());
+        piece.CapEdges.clear();
         bool empty = false, failed = false;
         for (const auto& [dist2, n] : planeOrder) {
             const glm::dvec3& q = result.SeedPoints[static_cast<std::size_t>(n)];
             const glm::dvec3 normal = glm::normalize(q - p);
             const Plane plane{normal, glm::dot(normal, (p + q) * 0.5)};
-            const CutStatus status = cutter.Cut(*current, plane, n, buffers[next]);
+            const CutStatus status = cutter.Cut(piece, plane, n);
             if (status == CutStatus::Unchanged) continue;
             if (status == CutStatus::Empty) {
                 empty = true;
@@ -849,18 +859,16 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
                 failed = true;
                 break;
             }
-            current = &buffers[next];
-            next ^= 1;
         }
         if (empty) continue;
-        if (!failed && current != &source.Mesh) failed = !cutter.Finish(buffers[next ^ 1]);
-        if (failed || !IsClosedTopology(*current, scratch)) {
+        if (!failed) failed = !cutter.Finish(piece);
+        if (failed || !IsClosedTopology(piece, closedCheck)) {
             result.FailedCells.push_back(static_cast<int>(k));
             continue;
         }
-        const auto islands = Islands(*current, settings.Decompose);
+        const auto islands = Islands(piece, settings.Decompose);
         for (std::size_t island = 0; island < islands.size(); ++island) {
-            Fragment fragment = MakeFragment(*current, islands[island], source);
+            Fragment fragment = MakeFragment(piece, islands[island], source);
             if (std::cbrt(std::max(fragment.Volume, 0.0)) < minSize) continue;
             fragment.SeedIndex = static_cast<int>(k);
             fragment.Island = static_cast<int>(island);
