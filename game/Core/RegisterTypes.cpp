@@ -1,9 +1,14 @@
 #include "game/Core/RegisterTypes.h"
 
 #include "engine/Data/TypeRegistry.h"
+#include "game/Core/Fossil/FossilDice.h"
+#include "game/Core/Fossil/FossilRarity.h"
+#include "game/Core/Fossil/FossilSounds.h"
+#include "game/Core/Fossil/FossilStats.h"
 #include "game/Core/HideAfterLoadSystem/HideAfterLoad.h"
 #include "game/Core/MovingObjectSystem/MovingObject.h"
 #include "game/Core/RandomTimeTimer/RandomTimer.h"
+#include "game/Core/StoneGeneration/FractureArg.h"
 #include "game/Core/TimeComponents/ContiniousTimer.h"
 #include "game/Core/TimeComponents/SingleUseTimer.h"
 
@@ -11,6 +16,11 @@ namespace Core {
 // One line per type, grouped by folder in folder order.
 void RegisterTypes() {
     using Engine::TypeRegistry;
+    TypeRegistry::Asset<FossilAndStone::FractureArg>("FractureArg");
+    TypeRegistry::Asset<Fossil::FossilStats>("FossilStats");
+    TypeRegistry::Asset<Fossil::FossilSounds>("FossilSounds");
+    TypeRegistry::Asset<Fossil::FossilRarity>("FossilRarity");
+    TypeRegistry::Asset<Fossil::FossilDice>("FossilDice");
     TypeRegistry::Component<HideAfterLoadSystem::HideAfterLoad>("HideAfterLoad");
     TypeRegistry::Component<MovingObjectSystem::MovingObject>("MovingObject");
     TypeRegistry::Component<RandomTimeTimer::RandomTimer>("RandomTimer");
