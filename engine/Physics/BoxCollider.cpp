@@ -1,5 +1,6 @@
 #include "engine/Physics/BoxCollider.h"
 
+#include "engine/Data/Reflector.h"
 #include "engine/Physics/Detail/PhysicsWorld.h"
 
 namespace Engine {
@@ -19,5 +20,10 @@ std::shared_ptr<btCollisionShape> BoxCollider::BuildShape(const glm::vec3& scale
     // Bullet keeps the margin inside a box, so a thin box needs a thinner one.
     shape->setMargin(std::min(0.04f, std::min(half.x, std::min(half.y, half.z)) * 0.5f));
     return shape;
+}
+
+void BoxCollider::Reflect(Reflector& reflector) {
+    Collider::Reflect(reflector);
+    reflector("center", _center)("size", _size);
 }
 }  // namespace Engine

@@ -12,6 +12,7 @@ public:
     glm::vec3 GetSize() const { return _size; }
     void SetSize(const glm::vec3& size);
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "BoxCollider"; }
 
 protected:

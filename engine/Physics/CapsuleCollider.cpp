@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Data/Reflector.h"
 #include "engine/Physics/Detail/PhysicsWorld.h"
 
 namespace Engine {
@@ -41,5 +42,10 @@ std::shared_ptr<btCollisionShape> CapsuleCollider::BuildShape(const glm::vec3& s
         case 2: return std::make_shared<btCapsuleShapeZ>(radius, halfStraight * 2);
         default: return std::make_shared<btCapsuleShape>(radius, halfStraight * 2);
     }
+}
+
+void CapsuleCollider::Reflect(Reflector& reflector) {
+    Collider::Reflect(reflector);
+    reflector("center", _center)("radius", _radius)("height", _height)("direction", _direction);
 }
 }  // namespace Engine

@@ -16,6 +16,7 @@ public:
     int GetDirection() const { return _direction; }
     void SetDirection(int axis);
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "CapsuleCollider"; }
 
 protected:

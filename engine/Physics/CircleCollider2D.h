@@ -11,6 +11,7 @@ public:
     void SetRadius(float radius) { _radius = radius < 0 ? 0 : radius; }
     bool OverlapPoint(const glm::vec2& worldPoint) const override;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "CircleCollider2D"; }
 
 private:

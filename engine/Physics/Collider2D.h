@@ -15,6 +15,8 @@ public:
     // Whether the world point (z ignored) lies inside or on the shape.
     virtual bool OverlapPoint(const glm::vec2& worldPoint) const = 0;
 
+    void Reflect(Reflector& reflector) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

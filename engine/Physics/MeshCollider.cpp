@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
+#include "engine/Data/Reflector.h"
 #include "engine/Geometry/PointInMesh.h"
 #include "engine/Physics/Detail/PhysicsWorld.h"
 
@@ -76,5 +77,11 @@ std::shared_ptr<btCollisionShape> MeshCollider::BuildShape(const glm::vec3& scal
 bool MeshCollider::ConcaveContains(const glm::vec3& objectPoint) const {
     if (_shapes == nullptr || _shapes->inside == nullptr) return false;
     return _shapes->inside->Contains(glm::dvec3(objectPoint));
+}
+
+// The mesh is given by code (rocks are built at run time); data sets only the form.
+void MeshCollider::Reflect(Reflector& reflector) {
+    Collider::Reflect(reflector);
+    reflector("convex", _convex);
 }
 }  // namespace Engine

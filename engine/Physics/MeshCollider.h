@@ -20,6 +20,7 @@ public:
     bool IsConvex() const { return _convex; }
     void SetConvex(bool convex);
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "MeshCollider"; }
 
 protected:

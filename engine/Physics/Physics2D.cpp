@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Data/Reflector.h"
 #include "engine/Physics/CircleCollider2D.h"
 
 namespace Engine {
@@ -44,5 +45,15 @@ Collider2D* Physics2D::OverlapPoint(const glm::vec2& point, LayerMask mask) {
         }
     }
     return best;
+}
+
+void Collider2D::Reflect(Reflector& reflector) {
+    Component::Reflect(reflector);
+    reflector("offset", _offset);
+}
+
+void CircleCollider2D::Reflect(Reflector& reflector) {
+    Collider2D::Reflect(reflector);
+    reflector("radius", _radius);
 }
 }  // namespace Engine

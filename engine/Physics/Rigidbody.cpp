@@ -1,6 +1,7 @@
 #include "engine/Physics/Rigidbody.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Data/Reflector.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Detail/PhysicsWorld.h"
 
@@ -108,5 +109,11 @@ void Rigidbody::AddImpulse(const glm::vec3& impulse) {
 bool Rigidbody::IsSleeping() const {
     btRigidBody* body = LiveBody(*this);
     return body != nullptr && !body->isActive();
+}
+
+void Rigidbody::Reflect(Reflector& reflector) {
+    Component::Reflect(reflector);
+    reflector("mass", _mass)("useGravity", _useGravity)("isKinematic", _isKinematic)("constraints", _constraints);
+    reflector("drag", _drag)("angularDrag", _angularDrag);
 }
 }  // namespace Engine

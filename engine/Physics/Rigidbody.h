@@ -57,6 +57,7 @@ public:
     // The collider that is this body's shape, or null.
     Collider* GetBodyCollider() const;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "Rigidbody"; }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Data/Reflector.h"
 #include "engine/Physics/Detail/PhysicsWorld.h"
 
 namespace Engine {
@@ -18,5 +19,10 @@ void SphereCollider::SetRadius(float radius) {
 std::shared_ptr<btCollisionShape> SphereCollider::BuildShape(const glm::vec3& scale) const {
     float grow = std::max(scale.x, std::max(scale.y, scale.z));
     return std::make_shared<btSphereShape>(std::max(_radius * grow, 1e-6f));
+}
+
+void SphereCollider::Reflect(Reflector& reflector) {
+    Collider::Reflect(reflector);
+    reflector("center", _center)("radius", _radius);
 }
 }  // namespace Engine

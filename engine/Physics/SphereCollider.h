@@ -12,6 +12,7 @@ public:
     float GetRadius() const { return _radius; }
     void SetRadius(float radius);
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "SphereCollider"; }
 
 protected:
