@@ -7,6 +7,11 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
+#include "engine/Audio/AudioBackend.h"
+#include "engine/Data/Resources.h"
+#include "engine/Platform/Haptics.h"
+#include "engine/Scenes/Startup.h"
+#include "game/Setup/GameSetup.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/InputScript.h"
 #include "engine/Render/Gl/Window.h"
@@ -87,6 +92,14 @@ int main(int argc, char** argv) {
         window = Window::Open(WindowOptions{"Vastrel", options->width, options->height, true, true});
         if (!window) return 1;
     }
+    if (window) {
+        Audio::UseSdlMixer();
+        Haptics::UseDevice();
+    }
+
+    Game::RegisterAll();
+    if (!Startup::Run()) Log::Error("The first scene could not be loaded");
+
     std::unique_ptr<InputScriptPlayer> scriptPlayer;
     if (options->script) {
         auto script = InputScript::Load(*options->script);
@@ -106,6 +119,7 @@ int main(int argc, char** argv) {
     for (int i = 0; (frames < 0 || i < frames) && PlayerLoop::IsPlaying() && !(window && window->CloseRequested()); ++i)
         runFrame(i);
     PlayerLoop::Quit();
+    Resources::UnloadAll();
     scriptPlayer.reset();
     window.reset();
     Log::Info("Vastrel stops");

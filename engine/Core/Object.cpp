@@ -18,9 +18,10 @@ struct Registry {
     uint64_t nextInstanceId = 1;
 };
 
+// Never destroyed: objects owned by other statics (assets, kept scenes) may die after it at exit.
 Registry& Objects() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 }  // namespace
 
