@@ -11,7 +11,7 @@
 #include "engine/Data/Resources.h"
 #include "engine/Data/SceneFile.h"
 #include "engine/Scenes/SceneManager.h"
-#include "tests/tools/DataLint/RegisterAll.h"
+#include "game/Setup/GameSetup.h"
 
 // Loads everything under data/ the way the game does and fails on any error or unknown key, so a broken
 // asset, template or scene never ships behind a silent default.
@@ -37,7 +37,7 @@ std::vector<std::string> SceneNames() {
 class DataLint : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::DataLint::RegisterAll();
+        Game::RegisterAllTypes();
         std::random_device seed;
         _dataFolder = std::filesystem::temp_directory_path() / ("vastrel-lint-" + std::to_string(seed()));
         Engine::Paths::SetDataFolder(_dataFolder);
