@@ -9,9 +9,18 @@
 #include "engine/Core/Transform.h"
 #include "engine/Render/Graphics.h"
 #include "engine/Render/Light.h"
+#include "engine/Render/RenderCodecs.h"
 #include "engine/Render/Screen.h"
 
 namespace Engine {
+
+void Camera::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("_orthographic", _orthographic)("_fieldOfView", _fieldOfView)("_orthographicSize", _orthographicSize);
+    r("_nearClipPlane", _nearClipPlane)("_farClipPlane", _farClipPlane)("_cullingMask", _cullingMask);
+    r("_backgroundColor", _backgroundColor)("_clearFlags", _clearFlags)("_depth", _depth);
+    r("_targetTexture", _targetTexture)("_mainCamera", _mainCamera);
+}
 
 Camera* Camera::Main() {
     const auto& cameras = Graphics::Cameras();

@@ -66,6 +66,7 @@ public:
     void Render();
     CameraView MakeView() const;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "Camera"; }
 
 protected:

@@ -19,6 +19,7 @@ public:
     int GetCullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "Light"; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "engine/Render/Material.h"
 
+#include "engine/Render/RenderCodecs.h"
+
 namespace Engine {
 
 std::shared_ptr<Material> Material::Clone() const {
@@ -9,5 +11,9 @@ std::shared_ptr<Material> Material::Clone() const {
     copy->_lit = _lit;
     copy->_transparent = _transparent;
     return copy;
+}
+
+void Material::Reflect(Reflector& r) {
+    r("_color", _color)("_mainTexture", _mainTexture)("_lit", _lit)("_transparent", _transparent);
 }
 }  // namespace Engine

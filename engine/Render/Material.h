@@ -11,7 +11,7 @@ namespace Engine {
 
 // How a surface is drawn: a colour times an optional texture, lit by the scene's lights or not, opaque or
 // alpha-blended. Shared between renderers; Renderer::GetMaterial gives a renderer its own copy.
-class Material final : public Object {
+class Material final : public Object, public std::enable_shared_from_this<Material> {
 public:
     explicit Material(std::string name = "Material") : Object(std::move(name)) {}
 
@@ -27,6 +27,7 @@ public:
     bool IsTransparent() const { return _transparent; }
     void SetTransparent(bool transparent) { _transparent = transparent; }
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "Material"; }
 
 private:

@@ -10,7 +10,7 @@ namespace Engine {
 
 // A mesh the renderers draw: the geometry's MeshData plus a version the back end watches to re-upload.
 // Shared by the mesh filters that show it.
-class Mesh final : public Object {
+class Mesh final : public Object, public std::enable_shared_from_this<Mesh> {
 public:
     explicit Mesh(std::string name = "Mesh");
     Mesh(MeshData data, std::string name = "Mesh");

@@ -13,6 +13,7 @@ public:
     const std::shared_ptr<Mesh>& GetSharedMesh() const { return _mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "MeshFilter"; }
 
 private:

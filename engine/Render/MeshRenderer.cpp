@@ -3,8 +3,14 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Render/MeshFilter.h"
+#include "engine/Render/RenderCodecs.h"
 
 namespace Engine {
+
+void MeshRenderer::Reflect(Reflector& r) {
+    Renderer::Reflect(r);
+    r("_materials", _materials);
+}
 
 Bounds MeshRenderer::GetBounds() const {
     const MeshFilter* filter = GetComponent<MeshFilter>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Core/Object.h"
@@ -8,7 +9,7 @@ namespace Engine {
 
 // An off-screen colour target (RGBA8) with an optional depth buffer; cameras render into it and
 // Graphics::ReadPixels copies it into a Texture2D. The back end keeps the GPU side while it lives.
-class RenderTexture final : public Object {
+class RenderTexture final : public Object, public std::enable_shared_from_this<RenderTexture> {
 public:
     RenderTexture(int width, int height, int depthBits = 24, std::string name = "RenderTexture");
     ~RenderTexture() override;

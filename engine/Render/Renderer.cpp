@@ -1,6 +1,7 @@
 #include "engine/Render/Renderer.h"
 
 #include "engine/Render/Graphics.h"
+#include "engine/Render/RenderCodecs.h"
 
 namespace Engine {
 
@@ -30,6 +31,11 @@ Material* Renderer::GetMaterial() {
         _ownsFirstMaterial = true;
     }
     return _materials.front().get();
+}
+
+void Renderer::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("_sortingOrder", _sortingOrder);
 }
 
 void Renderer::OnEnable() { Graphics::Add(this); }

@@ -24,6 +24,9 @@ public:
     int GetSortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
+    // The sorting order; MeshRenderer adds its materials (a sprite renderer draws with its own).
+    void Reflect(Reflector& reflector) override;
+
     virtual Bounds GetBounds() const = 0;
     // Appends what this renderer draws this frame; returns whether it is blended (drawn after the opaque).
     virtual bool CollectDrawCalls(std::vector<DrawCall>& out) const = 0;

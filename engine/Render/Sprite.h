@@ -14,7 +14,7 @@ namespace Engine {
 
 // A pixel rectangle of a texture with a pivot and a scale (pixels per world unit), plus an optional
 // nine-slice border. Holds its texture; shared by the renderers and images that show it.
-class Sprite final : public Object {
+class Sprite final : public Object, public std::enable_shared_from_this<Sprite> {
 public:
     struct Rect {
         float x = 0, y = 0, width = 0, height = 0;

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Core/Transform.h"
+#include "engine/Render/RenderCodecs.h"
 
 namespace Engine {
 
@@ -10,6 +11,11 @@ SpriteRenderer::SpriteRenderer() : _spriteMaterial(std::make_shared<Material>("S
     _spriteMaterial->SetLit(false);
     _spriteMaterial->SetTransparent(true);
     _materials.push_back(_spriteMaterial);
+}
+
+void SpriteRenderer::Reflect(Reflector& r) {
+    Renderer::Reflect(r);
+    r("_sprite", _sprite)("_color", _color)("_flipX", _flipX)("_flipY", _flipY);
 }
 
 glm::mat4 SpriteRenderer::Model() const {

@@ -24,6 +24,7 @@ public:
     Bounds GetBounds() const override;
     bool CollectDrawCalls(std::vector<DrawCall>& out) const override;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "SpriteRenderer"; }
 
 private:

@@ -17,7 +17,7 @@ enum class TextureWrapMode { Clamp, Repeat };
 
 // An RGBA8 image kept on the CPU; the back end uploads it when its version changes (after Apply).
 // Pixel (0, 0) is the bottom-left corner. Shared by the sprites and materials that use it.
-class Texture2D final : public Object {
+class Texture2D final : public Object, public std::enable_shared_from_this<Texture2D> {
 public:
     Texture2D(int width, int height, std::string name = "Texture2D");
     ~Texture2D() override;
