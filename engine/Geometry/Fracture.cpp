@@ -32,6 +32,8 @@ struct Vert {
 
 struct Tri {
     uint32_t V[3];
+    // The corners' positions (Verts[V[k]].Pos), kept here so that classifying a face touches no vertex.
+    uint32_t P[3];
     uint32_t Submesh;
     // The cut plane a cap face lies on (the neighbouring seed's index); -1 for the source's own faces.
     int32_t Group;
@@ -204,13 +206,13 @@ bool IsClosedTopology(const CutMesh& mesh, EdgeMap& edges) {
     edges.NewRound(mesh.Tris.size() * 3);
     for (const Tri& t : mesh.Tris)
         for (int k = 0; k < 3; ++k) {
-            const uint64_t key = EdgeKey(mesh.Verts[t.V[k]].Pos, mesh.Verts[t.V[(k + 1) % 3]].Pos);
+            const uint64_t key = EdgeKey(t.P[k], t.P[(k + 1) % 3]);
             if (edges.Find(key)) return false;
             edges.Insert(key, 0);
         }
     for (const Tri& t : mesh.Tris)
         for (int k = 0; k < 3; ++k)
-            if (!edges.Find(EdgeKey(mesh.Verts[t.V[(k + 1) % 3]].Pos, mesh.Verts[t.V[k]].Pos))) return false;
+            if (!edges.Find(EdgeKey(t.P[(k + 1) % 3], t.P[k]))) return false;
     return true;
 }
 
@@ -227,7 +229,9 @@ public:
 
     // Cuts `mesh` in place: kept faces keep their vertices, cut points are appended, so nothing is copied
     // for the (many) faces a cut leaves alone. Positions no face uses any more simply stay behind.
-    CutStatus Cut(CutMesh& mesh, const Plane& plane, int32_t group) {
+    // `tris` are the faces to cut: mesh.Tris, or for a cell's first cut the source's, which mesh's
+    // positions and vertices start with.
+    CutStatus Cut(CutMesh& mesh, const std::vector<Tri>& tris, const Plane& plane, int32_t group) {
         mesh_ = &mesh;
         if (++round_ == 0) {
             std::fill(stamp_.begin(), stamp_.end(), 0u);
@@ -248,60 +252,70 @@ public:
             anyOut = anyOut || side_[p] > 0;
             anyIn = anyIn || side_[p] < 0;
         };
-        for (const Tri& t : mesh.Tris)
-            for (uint32_t v : t.V) classify(mesh.Verts[v].Pos);
+        posEdges_.NewRound(64);
+        vertEdges_.NewRound(64);
+        newTris_.clear();
+        planeEdges_.clear();
+        // One pass classifies and cuts: a cut point needs corners on both sides, so when the plane misses
+        // the piece nothing has been added and the piece is left as it was.
+        for (const Tri& t : tris) {
+            classify(t.P[0]);
+            classify(t.P[1]);
+            classify(t.P[2]);
+            const int s[3] = {side_[t.P[0]], side_[t.P[1]], side_[t.P[2]]};
+            const int maxSide = std::max({s[0], s[1], s[2]});
+            const int minSide = std::min({s[0], s[1], s[2]});
+            if (maxSide <= 0) {
+                if (minSide == 0) {
+                    // A face lying in the plane stays only if it faces out of the kept side.
+                    const glm::dvec3& a = mesh.Positions[t.P[0]];
+                    const glm::dvec3 n = glm::cross(mesh.Positions[t.P[1]] - a, mesh.Positions[t.P[2]] - a);
+                    if (glm::dot(n, plane.N) <= 0.0) continue;
+                }
+                if (maxSide == 0)
+                    for (int k = 0; k < 3; ++k)
+                        if (s[k] == 0 && s[(k + 1) % 3] == 0) planeEdges_.push_back(EdgeKey(t.P[k], t.P[(k + 1) % 3]));
+                newTris_.push_back(t);
+                continue;
+            }
+            if (minSide >= 0) continue;
+            uint32_t pv[4], pp[4];
+            int count = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int n = (k + 1) % 3;
+                if (s[k] <= 0) {
+                    pv[count] = t.V[k];
+                    pp[count++] = t.P[k];
+                }
+                if (s[k] * s[n] < 0) {
+                    pv[count] = CutVert(t.V[k], t.V[n]);
+                    pp[count] = mesh.Verts[pv[count]].Pos;
+                    ++count;
+                }
+            }
+            if (count == 3) {
+                Emit(pv, pp, 0, 1, 2, t);
+            } else if (count == 4) {
+                // The shorter diagonal gives better-shaped triangles.
+                const auto len2 = [&](int a, int b) {
+                    const glm::dvec3 d = mesh.Positions[pp[a]] - mesh.Positions[pp[b]];
+                    return glm::dot(d, d);
+                };
+                if (len2(0, 2) <= len2(1, 3)) {
+                    Emit(pv, pp, 0, 1, 2, t);
+                    Emit(pv, pp, 0, 2, 3, t);
+                } else {
+                    Emit(pv, pp, 0, 1, 3, t);
+                    Emit(pv, pp, 1, 2, 3, t);
+                }
+            }
+        }
         for (const CapEdge& e : mesh.CapEdges) {
             classify(e.A);
             classify(e.B);
         }
         if (!anyOut) return CutStatus::Unchanged;
         if (!anyIn) return CutStatus::Empty;
-
-        posEdges_.NewRound(64);
-        vertEdges_.NewRound(64);
-        newTris_.clear();
-        for (const Tri& t : mesh.Tris) {
-            const int s[3] = {side_[mesh.Verts[t.V[0]].Pos], side_[mesh.Verts[t.V[1]].Pos],
-                              side_[mesh.Verts[t.V[2]].Pos]};
-            const int maxSide = std::max({s[0], s[1], s[2]});
-            const int minSide = std::min({s[0], s[1], s[2]});
-            if (maxSide <= 0) {
-                if (minSide == 0) {
-                    // A face lying in the plane stays only if it faces out of the kept side.
-                    const glm::dvec3& a = mesh.Positions[mesh.Verts[t.V[0]].Pos];
-                    const glm::dvec3 n = glm::cross(mesh.Positions[mesh.Verts[t.V[1]].Pos] - a,
-                                                    mesh.Positions[mesh.Verts[t.V[2]].Pos] - a);
-                    if (glm::dot(n, plane.N) <= 0.0) continue;
-                }
-                newTris_.push_back(t);
-                continue;
-            }
-            if (minSide >= 0) continue;
-            uint32_t poly[4];
-            int count = 0;
-            for (int k = 0; k < 3; ++k) {
-                const int n = (k + 1) % 3;
-                if (s[k] <= 0) poly[count++] = t.V[k];
-                if (s[k] * s[n] < 0) poly[count++] = CutVert(t.V[k], t.V[n]);
-            }
-            if (count == 3) {
-                Emit(poly[0], poly[1], poly[2], t);
-            } else if (count == 4) {
-                // The shorter diagonal gives better-shaped triangles.
-                const auto& p = mesh.Positions;
-                const auto len2 = [&](uint32_t a, uint32_t b) {
-                    const glm::dvec3 d = p[mesh.Verts[a].Pos] - p[mesh.Verts[b].Pos];
-                    return glm::dot(d, d);
-                };
-                if (len2(poly[0], poly[2]) <= len2(poly[1], poly[3])) {
-                    Emit(poly[0], poly[1], poly[2], t);
-                    Emit(poly[0], poly[2], poly[3], t);
-                } else {
-                    Emit(poly[0], poly[1], poly[3], t);
-                    Emit(poly[1], poly[2], poly[3], t);
-                }
-            }
-        }
         mesh.Tris.swap(newTris_);
         if (static_cast<std::size_t>(group) >= groupPlanes_.size())
             groupPlanes_.resize(static_cast<std::size_t>(group) + 1);
@@ -379,10 +393,13 @@ private:
         return index;
     }
 
-    void Emit(uint32_t a, uint32_t b, uint32_t c, const Tri& from) {
-        const auto& v = mesh_->Verts;
-        if (v[a].Pos == v[b].Pos || v[b].Pos == v[c].Pos || v[a].Pos == v[c].Pos) return;
-        newTris_.push_back({{a, b, c}, from.Submesh, from.Group});
+    void Emit(const uint32_t (&v)[4], const uint32_t (&p)[4], int a, int b, int c, const Tri& from) {
+        if (p[a] == p[b] || p[b] == p[c] || p[a] == p[c]) return;
+        newTris_.push_back({{v[a], v[b], v[c]}, {p[a], p[b], p[c]}, from.Submesh, from.Group});
+        // Edges on the plane (between cut points, or to a corner on it) are the rim Cap closes.
+        if (OnPlane(p[a]) && OnPlane(p[b])) planeEdges_.push_back(EdgeKey(p[a], p[b]));
+        if (OnPlane(p[b]) && OnPlane(p[c])) planeEdges_.push_back(EdgeKey(p[b], p[c]));
+        if (OnPlane(p[c]) && OnPlane(p[a])) planeEdges_.push_back(EdgeKey(p[c], p[a]));
     }
 
     // Trims the earlier caps' outlines to the kept side. A trimmed outline has loose ends on the cut line:
@@ -443,14 +460,9 @@ private:
     }
 
     // Edges on the plane without a twin are the rim of the cut; the new cap runs along them the other way.
+    // The faces' edges on the plane were collected while cutting; the caps' are added here.
     void Cap(int32_t group) {
         CutMesh& out = *mesh_;
-        planeEdges_.clear();
-        for (const Tri& t : out.Tris)
-            for (int k = 0; k < 3; ++k) {
-                const uint32_t a = out.Verts[t.V[k]].Pos, b = out.Verts[t.V[(k + 1) % 3]].Pos;
-                if (OnPlane(a) && OnPlane(b)) planeEdges_.push_back(EdgeKey(a, b));
-            }
         for (const CapEdge& e : out.CapEdges)
             if (OnPlane(e.A) && OnPlane(e.B)) planeEdges_.push_back(EdgeKey(e.A, e.B));
         std::sort(planeEdges_.begin(), planeEdges_.end());
@@ -503,7 +515,8 @@ private:
             if (v[corners[0]].Pos == v[corners[1]].Pos || v[corners[1]].Pos == v[corners[2]].Pos ||
                 v[corners[0]].Pos == v[corners[2]].Pos)
                 continue;
-            mesh.Tris.push_back({{corners[0], corners[1], corners[2]}, capSubmesh_, group});
+            mesh.Tris.push_back({{corners[0], corners[1], corners[2]},
+                                 {v[corners[0]].Pos, v[corners[1]].Pos, v[corners[2]].Pos}, capSubmesh_, group});
         }
         for (uint32_t p : used_) capVert_[p] = kNone;
         return true;
@@ -553,7 +566,7 @@ struct Source {
 void Precap(CutMesh& mesh, uint32_t capSubmesh) {
     std::vector<uint64_t> edges;
     for (const Tri& t : mesh.Tris)
-        for (int k = 0; k < 3; ++k) edges.push_back(EdgeKey(mesh.Verts[t.V[k]].Pos, mesh.Verts[t.V[(k + 1) % 3]].Pos));
+        for (int k = 0; k < 3; ++k) edges.push_back(EdgeKey(t.P[k], t.P[(k + 1) % 3]));
     std::sort(edges.begin(), edges.end());
     std::vector<std::pair<uint32_t, uint32_t>> open;
     for (uint64_t e : edges) {
@@ -588,7 +601,7 @@ void Precap(CutMesh& mesh, uint32_t capSubmesh) {
         triangulator.Triangulate(points, {loop}, tris);
         std::vector<uint32_t> vertOf(mesh.Positions.size(), kNone);
         for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
-            Tri t{{0, 0, 0}, capSubmesh, -1};
+            Tri t{{0, 0, 0}, {0, 0, 0}, capSubmesh, -1};
             for (int k = 0; k < 3; ++k) {
                 const uint32_t p = tris[i + static_cast<std::size_t>(k)];
                 if (vertOf[p] == kNone) {
@@ -596,6 +609,7 @@ void Precap(CutMesh& mesh, uint32_t capSubmesh) {
                     mesh.Verts.push_back({p, glm::vec3(n), glm::vec2(points[p]), glm::vec4(1.0f)});
                 }
                 t.V[k] = vertOf[p];
+                t.P[k] = p;
             }
             mesh.Tris.push_back(t);
         }
@@ -624,8 +638,9 @@ Source MakeSource(const MeshData& input, double weldTolerance, bool precap) {
     for (std::size_t s = 0; s < mesh.Submeshes.size(); ++s) {
         const auto& indices = mesh.Submeshes[s];
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Tri t{{indices[i], indices[i + 1], indices[i + 2]}, static_cast<uint32_t>(s), -1};
-            const uint32_t a = out.Verts[t.V[0]].Pos, b = out.Verts[t.V[1]].Pos, c = out.Verts[t.V[2]].Pos;
+            const uint32_t a = out.Verts[indices[i]].Pos, b = out.Verts[indices[i + 1]].Pos,
+                           c = out.Verts[indices[i + 2]].Pos;
+            const Tri t{{indices[i], indices[i + 1], indices[i + 2]}, {a, b, c}, static_cast<uint32_t>(s), -1};
             if (a == b || b == c || a == c) continue;
             out.Tris.push_back(t);
         }
@@ -649,15 +664,15 @@ std::vector<std::vector<uint32_t>> Islands(const CutMesh& mesh, bool decompose) 
         return x;
     };
     for (const Tri& t : mesh.Tris) {
-        const uint32_t a = find(mesh.Verts[t.V[0]].Pos);
+        const uint32_t a = find(t.P[0]);
         for (int k = 1; k < 3; ++k) {
-            const uint32_t b = find(mesh.Verts[t.V[k]].Pos);
+            const uint32_t b = find(t.P[k]);
             if (a != b) parent[std::max(a, b)] = std::min(a, b);
         }
     }
     std::vector<uint32_t> islandOf(mesh.Positions.size(), kNone);
     for (uint32_t i = 0; i < mesh.Tris.size(); ++i) {
-        const uint32_t root = find(mesh.Verts[mesh.Tris[i].V[0]].Pos);
+        const uint32_t root = find(mesh.Tris[i].P[0]);
         if (islandOf[root] == kNone) {
             islandOf[root] = static_cast<uint32_t>(islands.size());
             islands.emplace_back();
@@ -674,9 +689,9 @@ std::vector<std::vector<uint32_t>> Islands(const CutMesh& mesh, bool decompose) 
         Key key{0.0, glm::dvec3(std::numeric_limits<double>::infinity())};
         for (uint32_t ti : island) {
             const Tri& t = mesh.Tris[ti];
-            const glm::dvec3& a = mesh.Positions[mesh.Verts[t.V[0]].Pos];
-            const glm::dvec3& b = mesh.Positions[mesh.Verts[t.V[1]].Pos];
-            const glm::dvec3& c = mesh.Positions[mesh.Verts[t.V[2]].Pos];
+            const glm::dvec3& a = mesh.Positions[t.P[0]];
+            const glm::dvec3& b = mesh.Positions[t.P[1]];
+            const glm::dvec3& c = mesh.Positions[t.P[2]];
             key.Volume += SignedVolumeOfTriangle(a, b, c);
             for (const glm::dvec3* p : {&a, &b, &c}) {
                 const glm::dvec3& q = *p;
@@ -732,9 +747,9 @@ Fragment MakeFragment(const CutMesh& mesh, const std::vector<uint32_t>& tris, co
     for (uint32_t ti : tris) {
         const Tri& t = mesh.Tris[ti];
         for (uint32_t v : t.V) out.Submeshes[t.Submesh].push_back(vertOf[v]);
-        volume += SignedVolumeOfTriangle(mesh.Positions[mesh.Verts[t.V[0]].Pos] - centre,
-                                         mesh.Positions[mesh.Verts[t.V[1]].Pos] - centre,
-                                         mesh.Positions[mesh.Verts[t.V[2]].Pos] - centre);
+        volume += SignedVolumeOfTriangle(mesh.Positions[t.P[0]] - centre,
+                                         mesh.Positions[t.P[1]] - centre,
+                                         mesh.Positions[t.P[2]] - centre);
     }
     fragment.Volume = volume;
     out.RecalculateBounds();
@@ -744,8 +759,8 @@ Fragment MakeFragment(const CutMesh& mesh, const std::vector<uint32_t>& tris, co
 double SourceVolume(const CutMesh& mesh) {
     double volume = 0.0;
     for (const Tri& t : mesh.Tris)
-        volume += SignedVolumeOfTriangle(mesh.Positions[mesh.Verts[t.V[0]].Pos], mesh.Positions[mesh.Verts[t.V[1]].Pos],
-                                         mesh.Positions[mesh.Verts[t.V[2]].Pos]);
+        volume += SignedVolumeOfTriangle(mesh.Positions[t.P[0]], mesh.Positions[t.P[1]],
+                                         mesh.Positions[t.P[2]]);
     return volume;
 }
 
@@ -828,7 +843,10 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
     const std::vector<std::vector<int>> neighbours = VoronoiNeighbours(result.SeedPoints, bounds);
 
     Cutter cutter(diagonal * 1e-7, static_cast<uint32_t>(source.OuterSubmeshes));
+    // Cuts only append positions and vertices, so every cell's piece starts as the source's by truncation.
     CutMesh piece;
+    piece.Positions = source.Mesh.Positions;
+    piece.Verts = source.Mesh.Verts;
     EdgeMap closedCheck;
     std::vector<std::pair<double, int>> planeOrder;
     for (std::size_t k = 0; k < result.SeedPoints.size(); ++k) {
@@ -840,16 +858,15 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
             planeOrder.emplace_back(glm::dot(d, d), n);
         }
         std::sort(planeOrder.begin(), planeOrder.end());
-        piece.Positions.assign(source.Mesh.Positions.begin(), source.Mesh.Positions.end());
-        piece.Verts.assign(source.Mesh.Verts.begin(), source.Mesh.Verts.end());
-        piece.Tris.assign(source.Mesh.Tris.begin(), source.Mesh.Tris.end());
+        piece.Positions.resize(source.Mesh.Positions.size());
+        piece.Verts.resize(source.Mesh.Verts.size());
         piece.CapEdges.clear();
-        bool empty = false, failed = false;
+        bool empty = false, failed = false, cut = false;
         for (const auto& [dist2, n] : planeOrder) {
             const glm::dvec3& q = result.SeedPoints[static_cast<std::size_t>(n)];
             const glm::dvec3 normal = glm::normalize(q - p);
             const Plane plane{normal, glm::dot(normal, (p + q) * 0.5)};
-            const CutStatus status = cutter.Cut(piece, plane, n);
+            const CutStatus status = cutter.Cut(piece, cut ? piece.Tris : source.Mesh.Tris, plane, n);
             if (status == CutStatus::Unchanged) continue;
             if (status == CutStatus::Empty) {
                 empty = true;
@@ -859,7 +876,9 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
                 failed = true;
                 break;
             }
+            cut = true;
         }
+        if (!cut) piece.Tris = source.Mesh.Tris;
         if (empty) continue;
         if (!failed) failed = !cutter.Finish(piece);
         if (failed || !IsClosedTopology(piece, closedCheck)) {
