@@ -1,6 +1,8 @@
 #include "game/Core/RegisterTypes.h"
 
 #include "engine/Data/TypeRegistry.h"
+#include "game/Core/CompleteRock/RockHolderEvents.h"
+#include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
 #include "game/Core/Fossil/FossilDice.h"
 #include "game/Core/Fossil/FossilRarity.h"
 #include "game/Core/Fossil/FossilSounds.h"
@@ -8,6 +10,7 @@
 #include "game/Core/HideAfterLoadSystem/HideAfterLoad.h"
 #include "game/Core/MovingObjectSystem/MovingObject.h"
 #include "game/Core/RandomTimeTimer/RandomTimer.h"
+#include "game/Core/Stone/StoneRegisterTypes.h"
 #include "game/Core/StoneGeneration/FractureArg.h"
 #include "game/Core/TimeComponents/ContiniousTimer.h"
 #include "game/Core/TimeComponents/SingleUseTimer.h"
@@ -16,6 +19,9 @@ namespace Core {
 // One line per type, grouped by folder in folder order.
 void RegisterTypes() {
     using Engine::TypeRegistry;
+    CompleteRock::RockHolderEventsInit::RegisterTypes();
+    FossilInstruments::FossilInstrumentsInit::RegisterTypes();
+    Stone::RegisterStoneTypes();
     TypeRegistry::Asset<FossilAndStone::FractureArg>("FractureArg");
     TypeRegistry::Asset<Fossil::FossilStats>("FossilStats");
     TypeRegistry::Asset<Fossil::FossilSounds>("FossilSounds");

@@ -3,12 +3,14 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
+#include "game/FileWorker/InstrumentConverter.h"
 #include "libs/MemorySaveSystem/Memory.h"
 
 namespace MemorySaveSystem::Samples::FileWorker {
 
 std::vector<std::unique_ptr<ISaveConverter>> FileWorker::Conveters() {
     std::vector<std::unique_ptr<ISaveConverter>> converters;
+    converters.push_back(std::make_unique<InstrumentConverter>());
     return converters;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 namespace Korvath::Vastrel::Stones {
-using Core::Health::HealthData;
-using Core::Health::HealthDataType;
+using ::Core::Health::HealthData;
+using ::Core::Health::HealthDataType;
 
 StandardHealth::StandardHealth(float maxHealth, float health) : _maxHealth(maxHealth) {
     SetValue(health == -1.0f ? maxHealth : health);

@@ -6,7 +6,7 @@ namespace Korvath::Vastrel::Stones {
 
 // Health kept in [0, max]: no event for an unchanged value, Died before HealthChanged when it reaches 0.
 // Owned by value by its holder (a MonoHealth or an instrument).
-class StandardHealth final : public Core::Health::IHP, public Core::Health::IDamageable {
+class StandardHealth final : public ::Core::Health::IHP, public ::Core::Health::IDamageable {
 public:
     // A health of exactly -1 means full.
     StandardHealth(float maxHealth, float health);
@@ -19,15 +19,15 @@ public:
 
     float GetDamage(float damage) override;
 
-    Engine::Event<IHP*, const Core::Health::HealthData&>& HealthChanged() override { return _healthChanged; }
-    Engine::Event<IHP*, const Core::Health::MaxHealthData&>& MaxHealthChanged() override { return _maxHealthChanged; }
+    Engine::Event<IHP*, const ::Core::Health::HealthData&>& HealthChanged() override { return _healthChanged; }
+    Engine::Event<IHP*, const ::Core::Health::MaxHealthData&>& MaxHealthChanged() override { return _maxHealthChanged; }
     Engine::Event<IHP*>& Died() override { return _died; }
 
 private:
     float _maxHealth;
     float _health = 0;
-    Engine::Event<IHP*, const Core::Health::HealthData&> _healthChanged;
-    Engine::Event<IHP*, const Core::Health::MaxHealthData&> _maxHealthChanged;
+    Engine::Event<IHP*, const ::Core::Health::HealthData&> _healthChanged;
+    Engine::Event<IHP*, const ::Core::Health::MaxHealthData&> _maxHealthChanged;
     Engine::Event<IHP*> _died;
 };
 }  // namespace Korvath::Vastrel::Stones

@@ -1,0 +1,4 @@
+vastrel_sources(
+  CompleteRock/CollectableItemHolder.cpp
+)
+vastrel_deps(engine_data)

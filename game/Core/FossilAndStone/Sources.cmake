@@ -1,0 +1,1 @@
+vastrel_deps(engine_physics)
