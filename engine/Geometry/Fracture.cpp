@@ -793,24 +793,38 @@ std::vector<std::vector<int>> VoronoiNeighbours(const std::vector<glm::dvec3>& s
     // A box well outside the mesh, so its walls never cut the mesh and can be ignored.
     const glm::dvec3 pad = glm::dvec3(bounds.Size()) * 0.1 + 1e-3;
     const glm::dvec3 lo = glm::dvec3(bounds.Min) - pad, hi = glm::dvec3(bounds.Max) + pad;
-    const int blocks = std::max(1, static_cast<int>(std::cbrt(static_cast<double>(seeds.size()) / 5.0)));
-    voro::container container(lo.x, hi.x, lo.y, hi.y, lo.z, hi.z, blocks, blocks, blocks, false, false, false, 8);
-    for (std::size_t i = 0; i < seeds.size(); ++i)
-        container.put(static_cast<int>(i), seeds[i].x, seeds[i].y, seeds[i].z);
-    voro::c_loop_all loop(container);
+    // Each cell on its own, cut by the other seeds nearest first until the next bisector lies beyond the
+    // cell's furthest vertex: for the few dozen seeds of a fracture this is cheaper than a container.
     voro::voronoicell_neighbor cell;
+    std::vector<std::pair<double, int>> order;
     std::vector<int> ids;
-    if (loop.start()) {
-        do {
-            if (!container.compute_cell(cell, loop)) continue;
-            const int id = loop.pid();
-            cell.neighbors(ids);
-            auto& list = neighbours[static_cast<std::size_t>(id)];
-            for (int n : ids)
-                if (n >= 0 && n != id) list.push_back(n);
-            std::sort(list.begin(), list.end());
-            list.erase(std::unique(list.begin(), list.end()), list.end());
-        } while (loop.inc());
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const glm::dvec3& p = seeds[i];
+        cell.init(lo.x - p.x, hi.x - p.x, lo.y - p.y, hi.y - p.y, lo.z - p.z, hi.z - p.z);
+        order.clear();
+        for (std::size_t j = 0; j < seeds.size(); ++j) {
+            if (j == i) continue;
+            const glm::dvec3 d = seeds[j] - p;
+            order.emplace_back(glm::dot(d, d), static_cast<int>(j));
+        }
+        std::sort(order.begin(), order.end());
+        bool alive = true;
+        for (const auto& [d2, j] : order) {
+            // max_radius_squared is four times the squared radius, the reach of a bisector at d / 2.
+            if (d2 > cell.max_radius_squared()) break;
+            const glm::dvec3 d = seeds[static_cast<std::size_t>(j)] - p;
+            if (!cell.nplane(d.x, d.y, d.z, d2, j)) {
+                alive = false;
+                break;
+            }
+        }
+        if (!alive) continue;
+        cell.neighbors(ids);
+        auto& list = neighbours[i];
+        for (int n : ids)
+            if (n >= 0 && n != static_cast<int>(i)) list.push_back(n);
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
     }
     return neighbours;
 }

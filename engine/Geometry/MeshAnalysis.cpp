@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include <glm/geometric.hpp>
 
@@ -63,8 +62,19 @@ std::vector<uint32_t> WeldPositions(const std::vector<glm::vec3>& positions, flo
         return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full ^
                static_cast<uint64_t>(z) * 0x165667B19E3779F9ull;
     };
-    std::unordered_map<uint64_t, std::vector<uint32_t>> grid;
-    grid.reserve(positions.size());
+    // Grid cells by key in an open-addressing table; each holds a chain of the representatives in it.
+    constexpr uint32_t kEmpty = 0xFFFFFFFFu;
+    std::size_t capacity = 16;
+    while (capacity < positions.size() * 2) capacity *= 2;
+    const std::size_t mask = capacity - 1;
+    std::vector<uint64_t> keys(capacity, 0);
+    std::vector<uint32_t> heads(capacity, kEmpty);
+    std::vector<uint32_t> next(positions.size(), kEmpty);
+    const auto slotOf = [&](uint64_t key) {
+        std::size_t i = static_cast<std::size_t>((key ^ (key >> 31)) * 0xBF58476D1CE4E5B9ull >> 17) & mask;
+        while (heads[i] != kEmpty && keys[i] != key) i = (i + 1) & mask;
+        return i;
+    };
     const float tolerance2 = tolerance * tolerance;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const glm::vec3& p = positions[i];
@@ -75,15 +85,19 @@ std::vector<uint32_t> WeldPositions(const std::vector<glm::vec3>& positions, flo
         for (int64_t dx = -1; dx <= 1 && found == i; ++dx)
             for (int64_t dy = -1; dy <= 1 && found == i; ++dy)
                 for (int64_t dz = -1; dz <= 1 && found == i; ++dz) {
-                    const auto it = grid.find(keyOf(cx + dx, cy + dy, cz + dz));
-                    if (it == grid.end()) continue;
-                    for (uint32_t other : it->second) {
+                    for (uint32_t other = heads[slotOf(keyOf(cx + dx, cy + dy, cz + dz))]; other != kEmpty;
+                         other = next[other]) {
                         const glm::vec3 d = positions[other] - p;
                         if (glm::dot(d, d) <= tolerance2 && other < found) found = other;
                     }
                 }
         ids[i] = found;
-        if (found == i) grid[keyOf(cx, cy, cz)].push_back(static_cast<uint32_t>(i));
+        if (found == i) {
+            const std::size_t slot = slotOf(keyOf(cx, cy, cz));
+            keys[slot] = keyOf(cx, cy, cz);
+            next[i] = heads[slot];
+            heads[slot] = static_cast<uint32_t>(i);
+        }
     }
     return ids;
 }
