@@ -1,37 +1,64 @@
 #include "game/Core/RegisterTypes.h"
 
 #include "engine/Data/TypeRegistry.h"
-#include "game/Core/CompleteRock/RockHolderEvents.h"
-#include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
 #include "game/Core/Fossil/FossilDice.h"
 #include "game/Core/Fossil/FossilRarity.h"
 #include "game/Core/Fossil/FossilSounds.h"
 #include "game/Core/Fossil/FossilStats.h"
 #include "game/Core/HideAfterLoadSystem/HideAfterLoad.h"
+#include "game/Core/InteractSystem/InteractInput.h"
+#include "game/Core/InteractSystem/Interacteble.h"
+#include "game/Core/MobileInput/SwipeInput.h"
+#include "game/Core/MobileInput/SwipingInput.h"
 #include "game/Core/MovingObjectSystem/MovingObject.h"
 #include "game/Core/RandomTimeTimer/RandomTimer.h"
-#include "game/Core/Stone/StoneRegisterTypes.h"
+#include "game/Core/StateMachineSystem/RememberStateMachine.h"
+#include "game/Core/StateMachineSystem/SetStateButton.h"
+#include "game/Core/StateMachineSystem/StateMashine.h"
 #include "game/Core/StoneGeneration/FractureArg.h"
 #include "game/Core/TimeComponents/ContiniousTimer.h"
 #include "game/Core/TimeComponents/SingleUseTimer.h"
+#include "game/Core/UserInput/ClickDebug.h"
+#include "game/Core/UserInput/ClickHandler.h"
+#include "game/Core/UserInput/CursorRotate.h"
+#include "game/Core/UserInput/MouseHandler.h"
+#include "game/Core/UserInput/PinchInput.h"
+#include "game/Core/UserInput/SimpleWorldClickHandler.h"
+#include "game/Core/UserInput/TouchInputReceive.h"
 
 namespace Core {
 // One line per type, grouped by folder in folder order.
 void RegisterTypes() {
     using Engine::TypeRegistry;
-    CompleteRock::RockHolderEventsInit::RegisterTypes();
-    FossilInstruments::FossilInstrumentsInit::RegisterTypes();
-    Stone::RegisterStoneTypes();
     TypeRegistry::Asset<FossilAndStone::FractureArg>("FractureArg");
     TypeRegistry::Asset<Fossil::FossilStats>("FossilStats");
     TypeRegistry::Asset<Fossil::FossilSounds>("FossilSounds");
     TypeRegistry::Asset<Fossil::FossilRarity>("FossilRarity");
     TypeRegistry::Asset<Fossil::FossilDice>("FossilDice");
     TypeRegistry::Component<HideAfterLoadSystem::HideAfterLoad>("HideAfterLoad");
+    TypeRegistry::Component<InteractSystem::InteractInput>("InteractInput");
+    TypeRegistry::Component<InteractSystem::Interacteble>("Interacteble")
+        .Method("Interact", &InteractSystem::Interacteble::Interact);
+    TypeRegistry::Component<Korvath::MobileInput::SwipeInput>("SwipeInput");
+    TypeRegistry::Component<Korvath::MobileInput::SwipingInput>("SwipingInput");
     TypeRegistry::Component<MovingObjectSystem::MovingObject>("MovingObject");
     TypeRegistry::Component<RandomTimeTimer::RandomTimer>("RandomTimer");
+    using Korvath::StateMachineSystem::StateMashine;
+    TypeRegistry::Component<Korvath::StateMachineSystem::RememberStateMachine>("RememberStateMachine")
+        .Method("SetLastState", &Korvath::StateMachineSystem::RememberStateMachine::SetLastState)
+        .Method("SwitchToLastState", &Korvath::StateMachineSystem::RememberStateMachine::SwitchToLastState);
+    TypeRegistry::Component<Korvath::StateMachineSystem::SetStateButton>("SetStateButton");
+    TypeRegistry::Component<StateMashine>("StateMashine")
+        .Method("SetState", static_cast<void (StateMashine::*)(const std::string&)>(&StateMashine::SetState));
     TypeRegistry::Component<TimeComponents::ContiniousTimer>("ContiniousTimer")
         .Method("Reset", &TimeComponents::ContiniousTimer::Reset);
     TypeRegistry::Component<TimeComponents::SingleUseTimer>("SingleUseTimer");
+    TypeRegistry::Component<::ClickDebug>("ClickDebug");
+    TypeRegistry::Component<Korvath::UserInput::ClickHandler>("ClickHandler");
+    TypeRegistry::Component<Korvath::UserInput::CursorRotate>("CursorRotate");
+    TypeRegistry::Component<Korvath::UserInput::MouseHandler>("MouseHandler");
+    TypeRegistry::Component<UserInput::PinchInput>("PinchInput");
+    TypeRegistry::Component<Korvath::UserInput::SimpleWorldClickHandler>("SimpleWorldClickHandler");
+    TypeRegistry::Component<Korvath::UserInput::TouchInputReceive>("TouchInputReceive");
 }
 }  // namespace Core

@@ -2,4 +2,4 @@ vastrel_sources(
   MobileInput/SwipeInput.cpp
   MobileInput/SwipingInput.cpp
 )
-vastrel_deps(engine_input)
+vastrel_deps(engine_input engine_data)

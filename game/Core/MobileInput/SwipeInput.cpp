@@ -6,8 +6,14 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
+#include "engine/Data/Reflector.h"
 
 namespace Korvath::MobileInput {
+void SwipeInput::Reflect(Engine::Reflector& reflector) {
+    Component::Reflect(reflector);
+    reflector("_swiped", _swiped)("_maxSwipeTime", _maxSwipeTime)("_minSwipeDistance", _minSwipeDistance);
+}
+
 void SwipeInput::Update() {
     if (_isStarted) _swipeTime += Engine::Time::DeltaTime();
     int touches = Engine::Input::TouchCount();

@@ -15,6 +15,7 @@ public:
     enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
     Engine::EditorEvent<Direction>& Swiped() { return _swiped; }
 
+    void Reflect(Engine::Reflector& reflector) override;
     std::string_view TypeName() const override { return "SwipeInput"; }
 
     float _maxSwipeTime = 0.27f;

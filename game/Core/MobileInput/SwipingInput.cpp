@@ -1,8 +1,14 @@
 #include "game/Core/MobileInput/SwipingInput.h"
 
 #include "engine/Input/Input.h"
+#include "engine/Data/Reflector.h"
 
 namespace Korvath::MobileInput {
+void SwipingInput::Reflect(Engine::Reflector& reflector) {
+    Component::Reflect(reflector);
+    reflector("_swiping", _swiping)("_started", _started)("_ended", _ended);
+}
+
 void SwipingInput::Update() {
     int touches = Engine::Input::TouchCount();
     if (touches >= 1) {

@@ -15,6 +15,7 @@ public:
     Engine::EditorEvent<>& Started() { return _started; }
     Engine::EditorEvent<>& Ended() { return _ended; }
 
+    void Reflect(Engine::Reflector& reflector) override;
     std::string_view TypeName() const override { return "SwipingInput"; }
 
 protected:

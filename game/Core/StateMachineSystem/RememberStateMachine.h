@@ -4,6 +4,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
+#include "engine/Data/Reflector.h"
 #include "game/Core/StateMachineSystem/StateMashine.h"
 
 namespace Korvath::StateMachineSystem {
@@ -18,6 +19,10 @@ public:
         if (StateMashine* machine = stateMachine.Get()) machine->SetState(lastStateMachine);
     }
 
+    void Reflect(Engine::Reflector& reflector) override {
+        Component::Reflect(reflector);
+        reflector("stateMachine", stateMachine)("lastStateMachine", lastStateMachine);
+    }
     std::string_view TypeName() const override { return "RememberStateMachine"; }
 
     Engine::Ref<StateMashine> stateMachine;

@@ -8,5 +8,9 @@ namespace Korvath::StateMachineSystem {
 struct State {
     std::string Value;
     operator const std::string&() const { return Value; }
+    template <class V>
+    void Reflect(V& v) {
+        v("Value", Value);
+    }
 };
 }  // namespace Korvath::StateMachineSystem

@@ -5,6 +5,34 @@
 #include <fmt/format.h>
 
 #include "engine/Core/Log.h"
+#include "engine/Data/Reflector.h"
+
+namespace Engine {
+// The state map in data: {"SearchItem": {"EnabledObjects": [...], ...}, ...}, kept in file order. Each
+// record is read in place, so its references and event links resolve into the machine's own record.
+template <>
+struct JsonCodec<std::vector<std::pair<std::string, std::unique_ptr<Korvath::StateMachineSystem::StateMashine::State>>>> {
+    using Record = Korvath::StateMachineSystem::StateMashine::State;
+    using Map = std::vector<std::pair<std::string, std::unique_ptr<Record>>>;
+    static void Write(const Map& value, Json& out, DataContext& context) {
+        out = Json::object();
+        for (const auto& [name, record] : value) {
+            PathScope scope(context, std::string_view(name));
+            WriteFields(*record, out[name], context);
+        }
+    }
+    static void Read(const Json& in, Map& out, DataContext& context) {
+        if (in.is_null()) return;
+        if (!in.is_object()) return context.Error("expected an object of state name to state");
+        out.clear();
+        for (const auto& [name, record] : in.items()) {
+            PathScope scope(context, std::string_view(name));
+            auto& entry = out.emplace_back(name, std::make_unique<Record>());
+            ReadFields(record, *entry.second, context);
+        }
+    }
+};
+}  // namespace Engine
 
 namespace Korvath::StateMachineSystem {
 StateMashine::State& StateMashine::AddState(const std::string& name) {
@@ -29,6 +57,11 @@ std::vector<std::string> StateMashine::StateList() const {
     std::vector<std::string> names;
     for (const auto& entry : _statesByNames) names.push_back(entry.first);
     return names;
+}
+
+void StateMashine::Reflect(Engine::Reflector& reflector) {
+    Component::Reflect(reflector);
+    reflector("_currentStateName", _currentStateName)("_statesByNames", _statesByNames);
 }
 
 void StateMashine::Awake() { SetState(_currentStateName); }

@@ -23,6 +23,11 @@ public:
         std::vector<Engine::Ref<Engine::GameObject>> DisabledObjects;
         Engine::EditorEvent<> EnteredState;
         Engine::EditorEvent<> ExitedState;
+        template <class V>
+        void Reflect(V& v) {
+            v("EnabledObjects", EnabledObjects)("DisabledObjects", DisabledObjects);
+            v("EnteredState", EnteredState)("ExitedState", ExitedState);
+        }
     };
 
     // Editor data: appends a state (or returns the existing one of that name).
@@ -42,6 +47,8 @@ public:
     State* StateByName(const std::string& name);
     std::vector<std::string> StateList() const;
 
+    // The states are an object of name to record, in the map's order.
+    void Reflect(Engine::Reflector& reflector) override;
     std::string_view TypeName() const override { return "StateMashine"; }
 
 protected:

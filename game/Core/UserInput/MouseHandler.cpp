@@ -3,6 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Input/Input.h"
+#include "game/Core/UserInput/PointerOverUI.h"
+#include "engine/Data/Reflector.h"
+#include "engine/Input/InputActionCodec.h"
 
 namespace Korvath::UserInput {
 namespace {
@@ -11,6 +14,12 @@ std::function<bool()>& OverUITest() {
     return test;
 }
 }  // namespace
+
+void MouseHandler::Reflect(Engine::Reflector& reflector) {
+    Component::Reflect(reflector);
+    reflector("sensitivity", sensitivity)("_inputPosition", _inputPosition)("_inputDelta", _inputDelta);
+    reflector("_inputClick", _inputClick)("threshold", threshold)("_deltaScale", _deltaScale);
+}
 
 void MouseHandler::SetOverUITest(std::function<bool()> test) { OverUITest() = std::move(test); }
 
@@ -23,6 +32,8 @@ glm::vec2 MouseHandler::Delta() const { return _inputDelta.ReadVector2() * _delt
 glm::vec2 MouseHandler::Position() const { return _inputPosition.ReadVector2(); }
 
 void MouseHandler::Awake() {
+    // The event system's answer serves unless a test (or another host) installed its own.
+    if (!OverUITest()) OverUITest() = IsPointerOverUI;
     Engine::Input::Install();
     _inputPosition.Enable();
     _inputDelta.Enable();

@@ -34,9 +34,11 @@ public:
     Engine::InputAction& InputDelta() { return _inputDelta; }
     Engine::InputAction& InputClick() { return _inputClick; }
 
-    // The interface event system's "pointer over the interface" test; the UI module installs it.
+    // The "pointer over the interface" test; the first MouseHandler to wake installs the event system's
+    // (IsPointerOverUI) when none is set.
     static void SetOverUITest(std::function<bool()> test);
 
+    void Reflect(Engine::Reflector& reflector) override;
     std::string_view TypeName() const override { return "MouseHandler"; }
 
     // Editor fields; the floors of the setters do not apply to them.

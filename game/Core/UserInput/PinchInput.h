@@ -13,6 +13,7 @@ public:
     Engine::EditorEvent<float>& Updated() { return _updated; }
     Engine::EditorEvent<>& Canceled() { return _canceled; }
 
+    void Reflect(Engine::Reflector& reflector) override;
     std::string_view TypeName() const override { return "PinchInput"; }
 
 protected:

@@ -9,17 +9,9 @@
 #include "tests/game/Core/UserInput/UserInputFixture.h"
 
 using namespace Korvath::UserInput;
+using UserInputTest::TappedPiece;
 
 namespace {
-// A piece that remembers where it was tapped.
-class TappedPiece final : public Engine::Component, public IInteractable {
-public:
-    void Interact(const EventArgs& args) override {
-        taps.push_back(dynamic_cast<const SimpleClickData&>(args).ClickPosition());
-    }
-    std::vector<glm::vec3> taps;
-};
-
 class TapDispatchTest : public UserInputTest::UserInputFixture {};
 }  // namespace
 

@@ -10,9 +10,20 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/PlayerLoop.h"
 #include "engine/Input/Input.h"
+#include "game/Core/UserInput/IInteractable.h"
 #include "game/Core/UserInput/MouseHandler.h"
+#include "game/Core/UserInput/SimpleClickData.h"
 
 namespace UserInputTest {
+
+// A piece that remembers where it was tapped.
+class TappedPiece final : public Engine::Component, public Korvath::UserInput::IInteractable {
+public:
+    void Interact(const Korvath::UserInput::EventArgs& args) override {
+        taps.push_back(dynamic_cast<const Korvath::UserInput::SimpleClickData&>(args).ClickPosition());
+    }
+    std::vector<glm::vec3> taps;
+};
 
 // A scene with a MouseHandler whose events are written to a journal as "Down 10,0 moving=0".
 class UserInputFixture : public ::testing::Test {
