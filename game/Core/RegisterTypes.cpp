@@ -2,7 +2,9 @@
 
 #include "engine/Data/TypeRegistry.h"
 #include "game/Core/Fossil/FossilDice.h"
+#include "game/Core/Fossil/FossilMesh.h"
 #include "game/Core/Fossil/FossilRarity.h"
+#include "game/Core/Fossil/FossilSoundEvents.h"
 #include "game/Core/Fossil/FossilSounds.h"
 #include "game/Core/Fossil/FossilStats.h"
 #include "game/Core/HideAfterLoadSystem/HideAfterLoad.h"
@@ -30,6 +32,9 @@ namespace Core {
 // One line per type, grouped by folder in folder order.
 void RegisterTypes() {
     using Engine::TypeRegistry;
+    TypeRegistry::Component<Fossil::FossilSoundEvents>("FossilSoundEvents");
+    TypeRegistry::Component<Fossil::FossilMesh>("FossilMesh");
+    TypeRegistry::Component<Fossil::FossilAudioSource>("FossilAudioSource");
     TypeRegistry::Asset<FossilAndStone::FractureArg>("FractureArg");
     TypeRegistry::Asset<Fossil::FossilStats>("FossilStats");
     TypeRegistry::Asset<Fossil::FossilSounds>("FossilSounds");

@@ -1,4 +1,4 @@
-#include "game/Core/StoneGeneration/PiecesRoot.h"
+#include "game/Core/StoneGeneration/FragmentsFade.h"
 
 #include <algorithm>
 
@@ -7,15 +7,9 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "game/Core/FossilAndStone/PiecesRoot.h"
 
 namespace Core::FossilAndStone {
-
-void PiecesRoot::Init(std::string name, int seed) {
-    GetGameObject().SetName(std::move(name));
-    _shatterSeed = seed;
-}
-
-void PiecesRoot::SetActive(bool active) { GetGameObject().SetActive(active); }
 
 void PiecesRoot::Crush(const std::vector<IInvisiblePiece*>& pieces) {
     for (IInvisiblePiece* piece : pieces)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -8,27 +7,8 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
-#include "game/Core/FossilAndStone/IPiece.h"
 
 namespace Core::FossilAndStone {
-
-// The root object of a rock half's fragments: remembers the seed the stone was cut with and lets the
-// fragments burst out, fall and fade when the rock is crushed.
-class PiecesRoot : public Engine::Component {
-public:
-    int ShatterSeed() const { return _shatterSeed; }
-    void Init(std::string name, int seed);
-    void SetActive(bool active);
-    // Shows the pieces (borrowed for the call), lets them fall and fade, and moves the root to the top of
-    // its scene. The fade destroys the fragments and then the root, so holders keep Refs to them.
-    void Crush(const std::vector<IInvisiblePiece*>& pieces);
-    void ApplyPhysics();
-
-    std::string_view TypeName() const override { return "PiecesRoot"; }
-
-private:
-    int _shatterSeed = 0;
-};
 
 // Falling and fading of a burst root's fragments: gravity only, no collisions. After LIFE_TIME each
 // fragment shrinks about its own centre over FADE_TIME and is destroyed; the root goes when it is empty.

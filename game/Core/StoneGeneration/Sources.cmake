@@ -1,7 +1,9 @@
 vastrel_sources(
+  StoneGeneration/FossilShatter.cpp
   StoneGeneration/FractureArg.cpp
+  StoneGeneration/FragmentsFade.cpp
   StoneGeneration/MeshCombiner.cpp
-  StoneGeneration/PiecesRoot.cpp
   StoneGeneration/RuntimeFracture.cpp
 )
-vastrel_deps(engine_data engine_render engine_geometry)
+# The piece graph's library builds on game_core in turn; CMake links the two static libraries as a group.
+vastrel_deps(engine_data engine_render engine_geometry engine_physics game_pathfinding)
