@@ -1,10 +1,10 @@
 #include "game/Core/RegisterTypes.h"
 
 #include "engine/Data/TypeRegistry.h"
+#include "game/Core/CompleteRock/RockHolderEvents.h"
+#include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
 #include "game/Core/Fossil/FossilDice.h"
-#include "game/Core/Fossil/FossilMesh.h"
 #include "game/Core/Fossil/FossilRarity.h"
-#include "game/Core/Fossil/FossilSoundEvents.h"
 #include "game/Core/Fossil/FossilSounds.h"
 #include "game/Core/Fossil/FossilStats.h"
 #include "game/Core/HideAfterLoadSystem/HideAfterLoad.h"
@@ -14,6 +14,7 @@
 #include "game/Core/MobileInput/SwipingInput.h"
 #include "game/Core/MovingObjectSystem/MovingObject.h"
 #include "game/Core/RandomTimeTimer/RandomTimer.h"
+#include "game/Core/Stone/StoneRegisterTypes.h"
 #include "game/Core/StateMachineSystem/RememberStateMachine.h"
 #include "game/Core/StateMachineSystem/SetStateButton.h"
 #include "game/Core/StateMachineSystem/StateMashine.h"
@@ -32,9 +33,9 @@ namespace Core {
 // One line per type, grouped by folder in folder order.
 void RegisterTypes() {
     using Engine::TypeRegistry;
-    TypeRegistry::Component<Fossil::FossilSoundEvents>("FossilSoundEvents");
-    TypeRegistry::Component<Fossil::FossilMesh>("FossilMesh");
-    TypeRegistry::Component<Fossil::FossilAudioSource>("FossilAudioSource");
+    CompleteRock::RockHolderEventsInit::RegisterTypes();
+    FossilInstruments::FossilInstrumentsInit::RegisterTypes();
+    Stone::RegisterStoneTypes();
     TypeRegistry::Asset<FossilAndStone::FractureArg>("FractureArg");
     TypeRegistry::Asset<Fossil::FossilStats>("FossilStats");
     TypeRegistry::Asset<Fossil::FossilSounds>("FossilSounds");
