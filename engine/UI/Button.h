@@ -12,6 +12,7 @@ public:
     EditorEvent<>& OnClick() { return _onClick; }
     void OnPointerClick(PointerEventData& data) override;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "Button"; }
 
 private:

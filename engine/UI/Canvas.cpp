@@ -5,6 +5,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Data/Reflector.h"
 #include "engine/Render/Graphics.h"
 #include "engine/Render/Screen.h"
 #include "engine/UI/CanvasGroup.h"
@@ -104,6 +105,12 @@ float Canvas::ScaleFactor() const {
     float logHeight = std::log2(static_cast<float>(Screen::Height()) / _referenceResolution.y);
     float match = std::clamp(_matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void Canvas::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("scaleMode", _scaleMode)("referenceResolution", _referenceResolution);
+    r("matchWidthOrHeight", _matchWidthOrHeight)("scaleFactor", _constantScale)("sortingOrder", _sortingOrder);
 }
 
 void Canvas::Awake() {

@@ -54,6 +54,7 @@ public:
     static void RaycastAll(glm::vec2 screen, std::vector<RaycastResult>& out);
     static void BuildOverlay(OverlayList& overlay);
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "Canvas"; }
 
 protected:

@@ -21,6 +21,7 @@ public:
     // Whether the groups from the object up allow interaction (inactive or disabled groups do not count).
     static bool AllowsInteraction(const GameObject& from);
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "CanvasGroup"; }
 
 private:

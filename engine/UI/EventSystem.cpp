@@ -4,6 +4,7 @@
 
 #include "engine/Core/PlayerLoop.h"
 #include "engine/Core/Time.h"
+#include "engine/Data/Reflector.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/Canvas.h"
 
@@ -29,6 +30,11 @@ bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* go) {
 EventSystem* EventSystem::Current() {
     auto& systems = State().systems;
     return systems.empty() ? nullptr : systems.back();
+}
+
+void EventSystem::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("pixelDragThreshold", _pixelDragThreshold);
 }
 
 void EventSystem::OnEnable() {

@@ -179,6 +179,7 @@ public:
     static void RegisterRaycaster(IRaycaster& raycaster);
     static void UnregisterRaycaster(IRaycaster& raycaster);
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "EventSystem"; }
 
 protected:

@@ -25,6 +25,31 @@ struct Font::Impl {
 
 Font::~Font() = default;
 
+namespace {
+uint32_t BigEndian(const std::vector<unsigned char>& bytes, size_t at, int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | bytes[at + static_cast<size_t>(i)];
+    return value;
+}
+
+// stb_truetype trusts its input and reads past the buffer of a file that is no font, so the font's table
+// directory is checked to lie inside the file first. The offset of the font in the file, or -1.
+int FontOffset(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 12) return -1;
+    int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    if (offset < 0 || static_cast<size_t>(offset) + 12 > bytes.size()) return -1;
+    size_t start = static_cast<size_t>(offset);
+    size_t tables = BigEndian(bytes, start + 4, 2);
+    if (start + 12 + tables * 16 > bytes.size()) return -1;
+    for (size_t i = 0; i < tables; ++i) {
+        size_t record = start + 12 + i * 16;
+        uint64_t end = uint64_t{BigEndian(bytes, record + 8, 4)} + BigEndian(bytes, record + 12, 4);
+        if (end > bytes.size()) return -1;
+    }
+    return offset;
+}
+}  // namespace
+
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -35,7 +60,8 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
     font->_impl = std::make_unique<Impl>();
     Impl& impl = *font->_impl;
     impl.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (impl.bytes.empty() || !stbtt_InitFont(&impl.info, impl.bytes.data(), stbtt_GetFontOffsetForIndex(impl.bytes.data(), 0))) {
+    int offset = FontOffset(impl.bytes);
+    if (offset < 0 || !stbtt_InitFont(&impl.info, impl.bytes.data(), offset)) {
         Log::Error("Not a TrueType font: " + path.string());
         return nullptr;
     }

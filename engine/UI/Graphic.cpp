@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Data/Reflector.h"
 
 namespace Engine {
 
@@ -32,6 +33,11 @@ float UiVertexSink::Scale() const { return glm::length(glm::vec3(_toScreen[0]));
 RectTransform& Graphic::GetRectTransform() {
     if (!_rect) _rect = &RectTransform::Ensure(GetGameObject());
     return *_rect;
+}
+
+void Graphic::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("color", _color)("raycastTarget", _raycastTarget);
 }
 
 void Graphic::Awake() { GetRectTransform(); }

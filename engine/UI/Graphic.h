@@ -48,6 +48,8 @@ public:
     RectTransform& GetRectTransform();
     const RectTransform& GetRectTransform() const { return const_cast<Graphic*>(this)->GetRectTransform(); }
 
+    void Reflect(Reflector& reflector) override;
+
     virtual void Populate(UiVertexSink& sink, const RectTransform::Rect& rect) = 0;
     // A hit inside the rect may still be refused (a fill that leaves the point empty, for instance).
     virtual bool IsRaycastLocationValid(glm::vec2 /*local*/) const { return true; }

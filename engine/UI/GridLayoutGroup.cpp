@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Data/Reflector.h"
 
 namespace Engine {
 namespace {
@@ -19,6 +20,12 @@ glm::ivec2 GridLayoutGroup::GridSize(int n, glm::vec2 inner) const {
     int rows = step.y > 0 ? std::max(1, static_cast<int>(std::floor((inner.y + _spacing.y + 0.001f) / step.y))) : 1;
     if (_startAxis == StartAxis::Horizontal) return {cols, std::max(1, CeilDiv(n, cols))};
     return {std::max(1, CeilDiv(n, rows)), rows};
+}
+
+void GridLayoutGroup::Reflect(Reflector& r) {
+    LayoutGroup::Reflect(r);
+    r("cellSize", _cellSize)("spacing", _spacing)("startCorner", _startCorner)("startAxis", _startAxis);
+    r("constraint", _constraint)("constraintCount", _constraintCount);
 }
 
 void GridLayoutGroup::Arrange(const RectTransform::Rect& own) {

@@ -24,6 +24,7 @@ public:
     float GetPreferredWidth() override;
     float GetPreferredHeight() override;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "GridLayoutGroup"; }
 
 private:

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/Render/RenderCodecs.h"
+
 namespace Engine {
 namespace {
 // Where a ray from c (inside or on the unit square) at the angle leaves the square.
@@ -64,6 +66,16 @@ std::vector<glm::vec2> Image::RadialPolygon(FillMethod method, int origin, float
 
 float Image::GetPreferredWidth() { return _sprite ? _sprite->GetRect().width / _pixelsPerUnitMultiplier : 0; }
 float Image::GetPreferredHeight() { return _sprite ? _sprite->GetRect().height / _pixelsPerUnitMultiplier : 0; }
+
+void Image::Reflect(Reflector& r) {
+    Graphic::Reflect(r);
+    r("sprite", _sprite)("imageType", _type)("fillMethod", _fillMethod)("fillOrigin", _fillOrigin);
+    r("fillAmount", _fillAmount)("fillClockwise", _fillClockwise)("preserveAspect", _preserveAspect);
+    r("fillCenter", _fillCenter)("pixelsPerUnitMultiplier", _pixelsPerUnitMultiplier);
+    // Data gets the setters' limits.
+    SetFillAmount(_fillAmount);
+    SetPixelsPerUnitMultiplier(_pixelsPerUnitMultiplier);
+}
 
 void Image::Populate(UiVertexSink& sink, const RectTransform::Rect& rect) {
     sink.SetTexture(_sprite ? _sprite->GetTexture().get() : nullptr);

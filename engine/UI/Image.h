@@ -42,6 +42,7 @@ public:
     float GetPreferredWidth() override;
     float GetPreferredHeight() override;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "Image"; }
 
     // The filled region as a polygon in the unit square, for radial fills (a fan around its first point).

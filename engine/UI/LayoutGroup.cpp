@@ -3,8 +3,26 @@
 #include <algorithm>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Data/Reflector.h"
 
 namespace Engine {
+
+void LayoutGroup::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("padding", _padding)("childAlignment", _childAlignment);
+}
+
+void HorizontalOrVerticalLayoutGroup::Reflect(Reflector& r) {
+    LayoutGroup::Reflect(r);
+    r("spacing", _spacing)("childControlWidth", _childControlWidth)("childControlHeight", _childControlHeight);
+    r("childForceExpandWidth", _childForceExpandWidth)("childForceExpandHeight", _childForceExpandHeight);
+    r("reverseArrangement", _reverseArrangement);
+}
+
+void ContentSizeFitter::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("horizontalFit", _horizontalFit)("verticalFit", _verticalFit);
+}
 
 void LayoutGroup::Awake() { RectTransform::Ensure(GetGameObject()); }
 

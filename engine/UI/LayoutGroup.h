@@ -20,6 +20,11 @@ public:
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("left", left)("right", right)("top", top)("bottom", bottom);
+    }
 };
 
 // Base of the layout groups: each canvas layout pass it places its active children (setting their
@@ -32,6 +37,7 @@ public:
     void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
 
     virtual void Arrange(const RectTransform::Rect& own) = 0;
+    void Reflect(Reflector& reflector) override;
 
     // A child's preferred size on one axis: the largest of its layout elements' (0 when it has none).
     static float PreferredSize(RectTransform& child, int axis);
@@ -58,6 +64,7 @@ public:
     void SetReverseArrangement(bool reverse) { _reverseArrangement = reverse; }
 
     void Arrange(const RectTransform::Rect& own) override;
+    void Reflect(Reflector& reflector) override;
     float GetPreferredWidth() override { return Preferred(0); }
     float GetPreferredHeight() override { return Preferred(1); }
 
@@ -99,6 +106,7 @@ public:
     void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
     void Fit(RectTransform& rect, const RectTransform::Rect& parentRect);
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "ContentSizeFitter"; }
 
 private:

@@ -4,8 +4,16 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Data/Reflector.h"
 
 namespace Engine {
+
+// Read fields place the Transform at the next canvas layout pass.
+void RectTransform::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("anchorMin", _anchorMin)("anchorMax", _anchorMax)("anchoredPosition", _anchoredPosition);
+    r("sizeDelta", _sizeDelta)("pivot", _pivot);
+}
 
 RectTransform& RectTransform::Ensure(GameObject& gameObject) {
     if (auto* rt = gameObject.GetComponent<RectTransform>()) return *rt;

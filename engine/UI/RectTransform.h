@@ -69,6 +69,7 @@ public:
     void ApplyLayout(const Rect& parentRect);
     Rect ParentRect() const;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "RectTransform"; }
 
 private:

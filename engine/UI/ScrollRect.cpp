@@ -5,6 +5,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
+#include "engine/Data/Reflector.h"
 
 namespace Engine {
 
@@ -52,6 +53,13 @@ void ScrollRect::SetContentPosition(glm::vec2 position) {
     if (!_content || position == _content->GetAnchoredPosition()) return;
     _content->SetAnchoredPosition(position);
     _onValueChanged.Invoke(GetNormalizedPosition());
+}
+
+void ScrollRect::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("content", _content)("viewport", _viewport)("horizontal", _horizontal)("vertical", _vertical);
+    r("movementType", _movementType)("inertia", _inertia)("decelerationRate", _decelerationRate);
+    r("onValueChanged", _onValueChanged);
 }
 
 glm::vec2 ScrollRect::GetNormalizedPosition() const {

@@ -40,6 +40,7 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "ScrollRect"; }
 
 protected:

@@ -4,9 +4,17 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
+#include "engine/Data/Reflector.h"
 #include "engine/UI/CanvasGroup.h"
 
 namespace Engine {
+
+void CanvasGroup::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("alpha", _alpha)("interactable", _interactable)("blocksRaycasts", _blocksRaycasts);
+    r("ignoreParentGroups", _ignoreParentGroups);
+    SetAlpha(_alpha);
+}
 
 bool CanvasGroup::AllowsInteraction(const GameObject& from) {
     for (const GameObject* go = &from; go != nullptr; go = go->Parent()) {
@@ -18,6 +26,11 @@ bool CanvasGroup::AllowsInteraction(const GameObject& from) {
         }
     }
     return true;
+}
+
+void Selectable::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("interactable", _interactable)("transition", _transition)("colors", _colors)("targetGraphic", _targetGraphic);
 }
 
 bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(GetGameObject()); }

@@ -13,6 +13,12 @@ struct ColorBlock {
     Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
     float colorMultiplier = 1;
     float fadeDuration = 0.1f;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("normalColor", normalColor)("highlightedColor", highlightedColor)("pressedColor", pressedColor);
+        v("disabledColor", disabledColor)("colorMultiplier", colorMultiplier)("fadeDuration", fadeDuration);
+    }
 };
 
 // Base of the controls: interactable (and allowed by the canvas groups above), and a tint of its target
@@ -37,6 +43,8 @@ public:
     Graphic* GetTargetGraphic() const { return _targetGraphic.Get(); }
     void SetTargetGraphic(Graphic* graphic) { _targetGraphic = graphic; }
     State CurrentState() const;
+
+    void Reflect(Reflector& reflector) override;
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Data/Reflector.h"
 
 namespace Engine {
 
@@ -11,6 +12,13 @@ float Slider::Clamp(float value) const {
     float lo = std::min(_minValue, _maxValue), hi = std::max(_minValue, _maxValue);
     value = std::clamp(value, lo, hi);
     return _wholeNumbers ? std::round(value) : value;
+}
+
+void Slider::Reflect(Reflector& r) {
+    Selectable::Reflect(r);
+    r("minValue", _minValue)("maxValue", _maxValue)("wholeNumbers", _wholeNumbers)("value", _value);
+    r("direction", _direction)("fillRect", _fillRect)("handleRect", _handleRect)("onValueChanged", _onValueChanged);
+    _value = Clamp(_value);
 }
 
 void Slider::SetRange(float minValue, float maxValue) {

@@ -33,6 +33,7 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnInitializePotentialDrag(PointerEventData& data) override;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "Slider"; }
 
 protected:

@@ -5,6 +5,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/UI/UiCodecs.h"
+
 namespace Engine {
 namespace {
 // Decodes one UTF-8 sequence; malformed bytes become U+FFFD.
@@ -51,6 +53,14 @@ struct LineBreaker {
 }  // namespace
 
 Text::Text() : _font(Font::Default()) {}
+
+void Text::Reflect(Reflector& r) {
+    Graphic::Reflect(r);
+    r("text", _text)("font", _font)("fontSize", _fontSize)("alignment", _alignment);
+    r("horizontalOverflow", _horizontalOverflow)("verticalOverflow", _verticalOverflow);
+    r("lineSpacing", _lineSpacing)("richText", _richText);
+    SetFontSize(_fontSize);
+}
 
 std::optional<Color> Text::ParseColor(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())

@@ -67,6 +67,7 @@ public:
     static std::vector<Char> Parse(std::string_view text, const Color& baseColor, bool richText);
     static std::optional<Color> ParseColor(std::string_view value);
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "Text"; }
 
 private:

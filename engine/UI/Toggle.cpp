@@ -1,6 +1,13 @@
 #include "engine/UI/Toggle.h"
 
+#include "engine/Data/Reflector.h"
+
 namespace Engine {
+
+void Toggle::Reflect(Reflector& r) {
+    Selectable::Reflect(r);
+    r("isOn", _isOn)("graphic", _graphic)("onValueChanged", _onValueChanged);
+}
 
 void Toggle::SetIsOn(bool on) {
     if (_isOn == on) return;

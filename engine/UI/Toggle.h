@@ -18,6 +18,7 @@ public:
 
     void OnPointerClick(PointerEventData& data) override;
 
+    void Reflect(Reflector& reflector) override;
     std::string_view TypeName() const override { return "Toggle"; }
 
 protected:
