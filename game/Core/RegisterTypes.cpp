@@ -4,7 +4,9 @@
 #include "game/Core/CompleteRock/RockHolderEvents.h"
 #include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
 #include "game/Core/Fossil/FossilDice.h"
+#include "game/Core/Fossil/FossilMesh.h"
 #include "game/Core/Fossil/FossilRarity.h"
+#include "game/Core/Fossil/FossilSoundEvents.h"
 #include "game/Core/Fossil/FossilSounds.h"
 #include "game/Core/Fossil/FossilStats.h"
 #include "game/Core/HideAfterLoadSystem/HideAfterLoad.h"
@@ -36,6 +38,9 @@ void RegisterTypes() {
     CompleteRock::RockHolderEventsInit::RegisterTypes();
     FossilInstruments::FossilInstrumentsInit::RegisterTypes();
     Stone::RegisterStoneTypes();
+    TypeRegistry::Component<Fossil::FossilSoundEvents>("FossilSoundEvents");
+    TypeRegistry::Component<Fossil::FossilMesh>("FossilMesh");
+    TypeRegistry::Component<Fossil::FossilAudioSource>("FossilAudioSource");
     TypeRegistry::Asset<FossilAndStone::FractureArg>("FractureArg");
     TypeRegistry::Asset<Fossil::FossilStats>("FossilStats");
     TypeRegistry::Asset<Fossil::FossilSounds>("FossilSounds");
