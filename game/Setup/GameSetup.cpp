@@ -2,18 +2,24 @@
 
 #include "engine/Animation/AnimationTypes.h"
 #include "engine/Audio/AudioTypes.h"
+#include "engine/Physics/PhysicsTypes.h"
 #include "engine/Platform/PlatformTypes.h"
+#include "engine/UI/PhysicsRaycaster.h"
 #include "game/Core/RegisterTypes.h"
 #include "game/FileWorker/Foundation.h"
+#include "game/Localization/RegisterTypes.h"
 #include "libs/QuovarExtentions/RegisterTypes.h"
 
 namespace Game {
 void RegisterAllTypes() {
     Engine::RegisterAnimationTypes();
     Engine::RegisterAudioTypes();
+    Engine::RegisterPhysicsTypes();
     Engine::RegisterPlatformTypes();
+    Engine::PhysicsRaycaster::RegisterType();
     QuovarExtentions::RegisterTypes();
     Core::RegisterTypes();
+    Korvath::Localization::RegisterTypes();
     RegisterFoundationTypes();
 }
 
