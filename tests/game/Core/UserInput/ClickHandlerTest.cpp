@@ -1,6 +1,10 @@
 #include "game/Core/UserInput/ClickHandler.h"
 
+#include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
+#include "engine/Data/SceneFile.h"
+#include "engine/Physics/PhysicsTypes.h"
+#include "game/Core/RegisterTypes.h"
 #include "game/Core/UserInput/ClickDebug.h"
 #include "game/Core/UserInput/ClickHandlerData.h"
 #include "game/Core/UserInput/IInteractable.h"
@@ -192,4 +196,34 @@ TEST_F(ClickHandlerTest, ClickDebugWritesEachClick) {
     Up(Centre());
     EXPECT_TRUE(log.Contains("The object that has click handler: Piece. Click Position: (0.00, 0.00, -1.00), the "
                              "object that was clicked: Piece"));
+}
+
+TEST_F(ClickHandlerTest, CursorAndClickSourcesLoadFromASceneFile) {
+    Core::RegisterTypes();
+    Engine::RegisterPhysicsTypes();
+    auto staged = Engine::SceneFile::StageJson(Engine::Json::parse(R"({"objects": [
+        {"name": "Input", "components": [{"type": "MouseHandler", "sensitivity": 120, "threshold": 4,
+                                          "_inputClick": "<Mouse>/leftButton"}]},
+        {"name": "Piece", "components": [{"type": "BoxCollider"}, {"type": "ClickHandler", "threshold": 0.25}]},
+        {"name": "Debug", "components": [{"type": "ClickDebug", "clickHandler": {"ref": "Piece"}}]}]})"),
+                                               "Dig.json");
+    ASSERT_TRUE(staged->Ok()) << staged->Errors().front();
+    Engine::Scene& dig = Engine::World::CreateScene("Dig");
+    Engine::World::SetActiveScene(dig);
+    auto roots = staged->Commit(dig);
+    ASSERT_EQ(roots.size(), 3u);
+    auto* mouse = roots[0]->GetComponent<MouseHandler>();
+    EXPECT_EQ(mouse->Sensitivity(), 120);
+    EXPECT_EQ(mouse->Threshold(), 4);
+    EXPECT_EQ(mouse->InputClick().GetBinding(), "<Mouse>/leftButton");
+    EXPECT_EQ(mouse->InputPosition().GetBinding(), "<Pointer>/position");
+    EXPECT_EQ(roots[1]->GetComponent<ClickHandler>()->threshold, 0.25f);
+    EXPECT_EQ(roots[2]->GetComponent<ClickDebug>()->clickHandler.Get(), roots[1]->GetComponent<ClickHandler>());
+
+    auto bad = Engine::SceneFile::StageJson(Engine::Json::parse(R"({"objects": [
+        {"name": "Input", "components": [{"type": "MouseHandler", "_inputDelta": "<Pointer>/wobble"}]}]})"),
+                                            "Dig.json");
+    ASSERT_FALSE(bad->Ok());
+    EXPECT_NE(bad->Errors().front().find("_inputDelta"), std::string::npos);
+    EXPECT_NE(bad->Errors().front().find("<Pointer>/wobble"), std::string::npos);
 }
