@@ -39,8 +39,8 @@ class IRock : public ICollectableItem {
 public:
     virtual Stone::StoneLinks& Stone() = 0;
     virtual void SetInteractable(bool interactable) = 0;
-    // Raised by Destroy.
-    virtual Engine::Event<IRock*>& OnDestroy() = 0;
+    // The rock's own destroy event, raised by Destroy (named apart from the component hook OnDestroy).
+    virtual Engine::Event<IRock*>& OnRockDestroy() = 0;
 };
 
 // A location's tap target that yields a rock.

@@ -4,6 +4,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
+#include "engine/Data/Reflector.h"
 #include "engine/Data/ScriptableObject.h"
 #include "game/Core/CompleteRock/CollectableItemHolder.h"
 
