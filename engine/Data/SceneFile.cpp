@@ -17,10 +17,11 @@
 namespace Engine {
 namespace detail {
 Scene& CreateStagingScene() {
-    // With no scene yet the staging scene becomes the active one, and roots are made in it directly.
-    Scene* active = World::ActiveSceneOrNull();
+    // The staging scene must never become the active one, or objects created while it lives (and objects
+    // committed to "the active scene") would be freed with it; with no scene yet, a real one is made first.
+    Scene& active = World::ActiveScene();
     Scene& staging = World::CreateScene("<staging>");
-    if (active != nullptr) World::SetActiveScene(*active);
+    World::SetActiveScene(active);
     return staging;
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Log.h"
+#include "engine/Core/PlayerLoop.h"
+#include "engine/Core/Ref.h"
+#include "engine/Core/Scene.h"
 #include "engine/Data/Instantiate.h"
 #include "engine/Data/Json.h"
 #include "engine/Data/TypeRegistry.h"
@@ -312,5 +315,20 @@ TEST_F(SceneFileTest, InstantiateComponentUnderAParentAndLeavesOutUnregisteredTy
     EXPECT_TRUE(log.Contains("is not a registered type"));
     EXPECT_EQ(copy->GetTransform().GetParent(), &parent.GetTransform());
     EXPECT_EQ(copy->GetTransform().GetPosition(), glm::vec3(10, 0, 0));
+}
+}  // namespace
+
+namespace {
+// Staging used to become the active scene when none existed, so committed objects died with it.
+TEST_F(SceneFileTest, TemplateInstantiatedWithNoSceneYetLivesInARealScene) {
+    Engine::PlayerLoop::Reset();
+    Engine::PlayerLoop::UseManualClock();
+    Engine::GameObject* rock = Engine::Templates::Instantiate("Prefabs/Rock", nullptr);
+    ASSERT_NE(rock, nullptr);
+    Engine::Ref<Engine::GameObject> ref = rock;
+    Engine::PlayerLoop::RunFrames(2);
+    ASSERT_TRUE(ref);
+    EXPECT_NE(ref->GetScene()->GetName(), "<staging>");
+    EXPECT_EQ(ref->GetScene(), &Engine::World::ActiveScene());
 }
 }  // namespace
