@@ -1,12 +1,11 @@
 #include "game/Core/Fossil/ArtFiles.h"
 
 #include <filesystem>
-#include <map>
 #include <optional>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
-#include "engine/Geometry/ObjFile.h"
+#include "engine/Render/ArtCache.h"
 
 namespace Core::Fossil {
 namespace {
@@ -24,14 +23,11 @@ std::optional<std::filesystem::path> Resolve(const std::string& path, const Engi
 }  // namespace
 
 std::shared_ptr<Engine::Sprite> ArtFiles::LoadSprite(const std::string& path, const Engine::Object* context) {
-    auto file = Resolve(path, context);
-    if (!file) return nullptr;
-    auto texture = Engine::Texture2D::LoadPNG(*file);
-    if (!texture) {
-        Engine::Log::Error("Sprite '" + path + "' does not read", context);
-        return nullptr;
-    }
-    return Engine::Sprite::FromTexture(std::move(texture));
+    if (path.empty()) return nullptr;
+    std::string error;
+    auto sprite = Engine::ArtCache::LoadSprite(path, &error);
+    if (!sprite) Engine::Log::Error("Sprite '" + path + "' does not read: " + error, context);
+    return sprite;
 }
 
 std::shared_ptr<Engine::AudioClip> ArtFiles::LoadClip(const std::string& path, const Engine::Object* context) {
@@ -44,18 +40,10 @@ std::shared_ptr<Engine::AudioClip> ArtFiles::LoadClip(const std::string& path, c
 }
 
 std::shared_ptr<Engine::Mesh> ArtFiles::LoadMesh(const std::string& path, const Engine::Object* context) {
-    // Kept for the whole process and never destroyed, so no mesh outlives the object registry at exit.
-    static auto& cache = *new std::map<std::string, std::shared_ptr<Engine::Mesh>, std::less<>>();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto file = Resolve(path, context);
-    if (!file) return nullptr;
-    Engine::ObjReadResult read = Engine::ReadObjFile(*file);
-    if (!read) {
-        Engine::Log::Error("Mesh '" + path + "' does not read: " + read.Error, context);
-        return nullptr;
-    }
-    auto mesh = std::make_shared<Engine::Mesh>(std::move(read.Value->Mesh), file->stem().string());
-    cache.emplace(path, mesh);
+    if (path.empty()) return nullptr;
+    std::string error;
+    auto mesh = Engine::ArtCache::LoadMesh(path, &error);
+    if (!mesh) Engine::Log::Error("Mesh '" + path + "' does not read: " + error, context);
     return mesh;
 }
 }  // namespace Core::Fossil

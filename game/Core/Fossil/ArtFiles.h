@@ -10,13 +10,12 @@
 namespace Core::Fossil {
 
 // Generated art named by data: paths relative to the content folder ("art/sprites/fossils/ammonite.png").
-// Each call reads the file; callers keep what they get. An empty path gives null quietly; a path that
-// leaves the content folder or a file that does not read gives null with the path and the asking object
-// in the log.
+// Sprites and meshes come from the engine's shared art cache; clips are read on each call and kept by the
+// caller. An empty path gives null quietly; a path that leaves the content folder or a file that does not
+// read gives null with the path and the asking object in the log.
 struct ArtFiles {
     static std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& path, const Engine::Object* context);
     static std::shared_ptr<Engine::AudioClip> LoadClip(const std::string& path, const Engine::Object* context);
-    // Meshes are shared: every caller of the same path gets the same mesh for the whole run.
     static std::shared_ptr<Engine::Mesh> LoadMesh(const std::string& path, const Engine::Object* context);
 };
 }  // namespace Core::Fossil

@@ -3,7 +3,11 @@ vastrel_sources(
   StoneGeneration/FractureArg.cpp
   StoneGeneration/FragmentsFade.cpp
   StoneGeneration/MeshCombiner.cpp
+  StoneGeneration/RockCreator.cpp
+  StoneGeneration/RockItems.cpp
   StoneGeneration/RuntimeFracture.cpp
+  StoneGeneration/StoneCreator.cpp
+  StoneGeneration/StoneShatterData.cpp
 )
 # The piece graph's library builds on game_core in turn; CMake links the two static libraries as a group.
-vastrel_deps(engine_data engine_render engine_geometry engine_physics game_pathfinding)
+vastrel_deps(engine_data engine_render engine_geometry engine_physics engine_audio game_pathfinding game_tools)

@@ -1,0 +1,5 @@
+vastrel_sources(
+  Icons/RockIconMaker.cpp
+  Icons/ScreenshotTaker.cpp
+)
+vastrel_deps(engine_data engine_render game_tools)
