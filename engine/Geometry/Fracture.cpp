@@ -862,24 +862,61 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
     piece.Positions = source.Mesh.Positions;
     piece.Verts = source.Mesh.Verts;
     EdgeMap closedCheck;
-    std::vector<std::pair<double, int>> planeOrder;
+    // Up to 128 source points, to guess how much of the piece each cut takes away.
+    std::vector<glm::dvec3> samples;
+    const std::size_t stride = source.Mesh.Positions.size() / 128 + 1;
+    for (std::size_t i = 0; i < source.Mesh.Positions.size(); i += stride) samples.push_back(source.Mesh.Positions[i]);
+    struct CellPlane {
+        double Dist2;
+        int Neighbour;
+        Plane P;
+        uint64_t Outside[2];
+    };
+    std::vector<CellPlane> cellPlanes;
+    std::vector<std::pair<Plane, int>> planeOrder;
     for (std::size_t k = 0; k < result.SeedPoints.size(); ++k) {
         const glm::dvec3& p = result.SeedPoints[k];
-        // Nearest bisectors first: they cut away the most, so later cuts work on small pieces.
-        planeOrder.clear();
+        cellPlanes.clear();
         for (int n : neighbours[k]) {
-            const glm::dvec3 d = result.SeedPoints[static_cast<std::size_t>(n)] - p;
-            planeOrder.emplace_back(glm::dot(d, d), n);
+            const glm::dvec3& q = result.SeedPoints[static_cast<std::size_t>(n)];
+            const glm::dvec3 normal = glm::normalize(q - p);
+            CellPlane plane{glm::dot(q - p, q - p), n, {normal, glm::dot(normal, (p + q) * 0.5)}, {0, 0}};
+            for (std::size_t i = 0; i < samples.size(); ++i)
+                if (glm::dot(normal, samples[i]) > plane.P.D) plane.Outside[i >> 6] |= uint64_t{1} << (i & 63);
+            cellPlanes.push_back(plane);
         }
-        std::sort(planeOrder.begin(), planeOrder.end());
+        std::sort(cellPlanes.begin(), cellPlanes.end(), [](const CellPlane& a, const CellPlane& b) {
+            return a.Dist2 != b.Dist2 ? a.Dist2 < b.Dist2 : a.Neighbour < b.Neighbour;
+        });
+        // The cut that takes away most of what is left goes first, so later cuts work on small pieces;
+        // the nearest bisector wins ties, and the cuts that take away no sample follow in distance order.
+        planeOrder.clear();
+        uint64_t left[2] = {~uint64_t{0}, ~uint64_t{0}};
+        for (;;) {
+            int best = -1, bestCount = 0;
+            for (std::size_t i = 0; i < cellPlanes.size(); ++i) {
+                if (cellPlanes[i].Neighbour < 0) continue;
+                const int count = __builtin_popcountll(cellPlanes[i].Outside[0] & left[0]) +
+                                  __builtin_popcountll(cellPlanes[i].Outside[1] & left[1]);
+                if (count > bestCount) {
+                    best = static_cast<int>(i);
+                    bestCount = count;
+                }
+            }
+            if (best < 0) break;
+            CellPlane& chosen = cellPlanes[static_cast<std::size_t>(best)];
+            planeOrder.emplace_back(chosen.P, chosen.Neighbour);
+            left[0] &= ~chosen.Outside[0];
+            left[1] &= ~chosen.Outside[1];
+            chosen.Neighbour = -1;
+        }
+        for (const CellPlane& plane : cellPlanes)
+            if (plane.Neighbour >= 0) planeOrder.emplace_back(plane.P, plane.Neighbour);
         piece.Positions.resize(source.Mesh.Positions.size());
         piece.Verts.resize(source.Mesh.Verts.size());
         piece.CapEdges.clear();
         bool empty = false, failed = false, cut = false;
-        for (const auto& [dist2, n] : planeOrder) {
-            const glm::dvec3& q = result.SeedPoints[static_cast<std::size_t>(n)];
-            const glm::dvec3 normal = glm::normalize(q - p);
-            const Plane plane{normal, glm::dot(normal, (p + q) * 0.5)};
+        for (const auto& [plane, n] : planeOrder) {
             const CutStatus status = cutter.Cut(piece, cut ? piece.Tris : source.Mesh.Tris, plane, n);
             if (status == CutStatus::Unchanged) continue;
             if (status == CutStatus::Empty) {
