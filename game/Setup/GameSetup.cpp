@@ -4,7 +4,9 @@
 #include "engine/Audio/AudioTypes.h"
 #include "engine/Physics/PhysicsTypes.h"
 #include "engine/Platform/PlatformTypes.h"
+#include "engine/Render/RenderTypes.h"
 #include "engine/UI/PhysicsRaycaster.h"
+#include "engine/UI/UITypes.h"
 #include "game/Core/RegisterTypes.h"
 #include "game/FileWorker/Foundation.h"
 #include "game/Localization/RegisterTypes.h"
@@ -16,6 +18,8 @@ void RegisterAllTypes() {
     Engine::RegisterAudioTypes();
     Engine::RegisterPhysicsTypes();
     Engine::RegisterPlatformTypes();
+    Engine::RegisterRenderTypes();
+    Engine::RegisterUITypes();
     Engine::PhysicsRaycaster::RegisterType();
     QuovarExtentions::RegisterTypes();
     Core::RegisterTypes();
