@@ -66,6 +66,7 @@ Scene& World::ActiveScene() {
 Scene* World::ActiveSceneOrNull() { return State().active; }
 
 void World::SetActiveScene(Scene& scene) { State().active = &scene; }
+void World::SetActiveSceneOrNull(Scene* scene) { State().active = scene; }
 
 Event<Scene*, Scene*>& World::ActiveSceneChanged() {
     static Event<Scene*, Scene*> changed;

@@ -45,6 +45,8 @@ public:
     // The active scene, or null when none exists (ActiveScene would make one).
     static Scene* ActiveSceneOrNull();
     static void SetActiveScene(Scene& scene);
+    // Null leaves no scene active; the next object created makes one.
+    static void SetActiveSceneOrNull(Scene* scene);
     static Scene& DontDestroyOnLoadScene();
     // Every loaded scene, the kept-objects scene last.
     static std::vector<Scene*> LoadedScenes();

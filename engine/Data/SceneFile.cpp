@@ -18,10 +18,10 @@ namespace Engine {
 namespace detail {
 Scene& CreateStagingScene() {
     // The staging scene must never become the active one, or objects created while it lives (and objects
-    // committed to "the active scene") would be freed with it; with no scene yet, a real one is made first.
-    Scene& active = World::ActiveScene();
+    // committed to "the active scene") would be freed with it; with no scene yet, none stays active.
+    Scene* active = World::ActiveSceneOrNull();
     Scene& staging = World::CreateScene("<staging>");
-    World::SetActiveScene(active);
+    World::SetActiveSceneOrNull(active);
     return staging;
 }
 
@@ -29,9 +29,12 @@ void DiscardStagingScene(uint64_t handle) {
     if (Scene* staging = World::FindScene(handle)) World::UnloadScene(*staging);
 }
 
+// Made straight in the staging scene, so building never creates or touches another scene.
 GameObject& CreateStagedRoot(std::string name, Scene& staging) {
+    Scene* active = World::ActiveSceneOrNull();
+    World::SetActiveScene(staging);
     GameObject& root = GameObject::CreateInactive(std::move(name));
-    World::MoveGameObjectToScene(root, staging);
+    World::SetActiveSceneOrNull(active);
     return root;
 }
 
