@@ -10,8 +10,10 @@
 #include "game/Core/Fossil/FossilSounds.h"
 #include "game/Core/Fossil/FossilStats.h"
 #include "game/Core/HideAfterLoadSystem/HideAfterLoad.h"
+#include "game/Core/Icons/ScreenshotTaker.h"
 #include "game/Core/InteractSystem/InteractInput.h"
 #include "game/Core/InteractSystem/Interacteble.h"
+#include "game/Core/Inventory/CollectedItemsContainer.h"
 #include "game/Core/MobileInput/SwipeInput.h"
 #include "game/Core/MobileInput/SwipingInput.h"
 #include "game/Core/MovingObjectSystem/MovingObject.h"
@@ -35,6 +37,10 @@ namespace Core {
 // One line per type, grouped by folder in folder order.
 void RegisterTypes() {
     using Engine::TypeRegistry;
+    TypeRegistry::Component<Inventory::CollectedItemsUpgrader>("CollectedItemsUpgrader");
+    TypeRegistry::Asset<Inventory::CollectedItemsContainer>("CollectedItemsContainer");
+    TypeRegistry::Asset<CompleteRock::CollectableItemCreator>("CollectableItemCreator");
+    TypeRegistry::Component<Stone::ScreenshotTaker>("ScreenshotTaker");
     CompleteRock::RockHolderEventsInit::RegisterTypes();
     FossilInstruments::FossilInstrumentsInit::RegisterTypes();
     Stone::RegisterStoneTypes();
