@@ -5,8 +5,11 @@
 #include "engine/Physics/PhysicsTypes.h"
 #include "engine/Platform/PlatformTypes.h"
 #include "engine/Render/RenderTypes.h"
+#include "engine/Scenes/Startup.h"
 #include "engine/UI/PhysicsRaycaster.h"
 #include "engine/UI/UITypes.h"
+#include "game/Core/CompleteRock/RockHolderEvents.h"
+#include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
 #include "game/Core/RegisterTypes.h"
 #include "game/FileWorker/Foundation.h"
 #include "game/Localization/RegisterTypes.h"
@@ -30,5 +33,10 @@ void RegisterAllTypes() {
 void RegisterAll() {
     RegisterAllTypes();
     RegisterFoundation();
+    using Engine::Startup;
+    Startup::Register(Startup::Phase::BeforeSceneLoad, "FossilInstrumentsInit.Init",
+                      Core::FossilInstruments::FossilInstrumentsInit::Init);
+    Startup::Register(Startup::Phase::BeforeSceneLoad, "RockHolderEventsInit.Init",
+                      Core::CompleteRock::RockHolderEventsInit::Init);
 }
 }  // namespace Game
