@@ -23,6 +23,7 @@
 #include "game/Core/StateMachineSystem/SetStateButton.h"
 #include "game/Core/StateMachineSystem/StateMashine.h"
 #include "game/Core/StoneGeneration/FractureArg.h"
+#include "game/Core/StoneGeneration/RandomRockData.h"
 #include "game/Core/TimeComponents/ContiniousTimer.h"
 #include "game/Core/TimeComponents/SingleUseTimer.h"
 #include "game/Core/UserInput/ClickDebug.h"
@@ -37,6 +38,9 @@ namespace Core {
 // One line per type, grouped by folder in folder order.
 void RegisterTypes() {
     using Engine::TypeRegistry;
+    TypeRegistry::Component<CompleteRock::NotReadyRockSelector>("NotReadyRockSelector");
+    TypeRegistry::Component<CompleteRock::NotReadyRock>("NotReadyRock");
+    TypeRegistry::Asset<CompleteRock::RandomRockData>("RandomRockData");
     TypeRegistry::Component<Inventory::CollectedItemsUpgrader>("CollectedItemsUpgrader");
     TypeRegistry::Asset<Inventory::CollectedItemsContainer>("CollectedItemsContainer");
     TypeRegistry::Asset<CompleteRock::CollectableItemCreator>("CollectableItemCreator");

@@ -10,6 +10,7 @@
 #include "engine/UI/UITypes.h"
 #include "game/Core/CompleteRock/RockHolderEvents.h"
 #include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
+#include "game/Core/Inventory/CollectedItemsContainer.h"
 #include "game/Core/RegisterTypes.h"
 #include "game/FileWorker/Foundation.h"
 #include "game/Localization/RegisterTypes.h"
@@ -38,5 +39,10 @@ void RegisterAll() {
                       Core::FossilInstruments::FossilInstrumentsInit::Init);
     Startup::Register(Startup::Phase::BeforeSceneLoad, "RockHolderEventsInit.Init",
                       Core::CompleteRock::RockHolderEventsInit::Init);
+    // After the instruments, whose tool action the rebuilt rocks' pieces take.
+    Startup::Register(Startup::Phase::BeforeSceneLoad, "ContainersInit.InitContainers",
+                      Core::Inventory::ContainersInit::InitContainers);
+    Startup::Register(Startup::Phase::AfterSceneLoad, "ContainersInit.UpdateScreenshots",
+                      Core::Inventory::ContainersInit::UpdateScreenshots);
 }
 }  // namespace Game

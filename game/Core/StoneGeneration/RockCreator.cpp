@@ -63,7 +63,7 @@ IRock* RockInit::AddEmptyRock(Engine::GameObject& gameObject, std::unique_ptr<St
 }
 
 IRock* RockCreator::Build(CreateRockData data, FossilAndStone::IPieceInteract* pieceInteract, Stone::StoneLevel level,
-                          int seed, const SedimentaryRockSave* save) {
+                          int seed, const SedimentaryRockSave* save, const Stone::SplittedStone* existing) {
     Stone::StoneStats& stoneStats = *data.StoneStats;
     Stone::StoneGroupStats* group = stoneStats.StoneGroupStats();
     FossilAndStone::FractureArg* fossilArg = FossilAndStone::FractureArg::FossilExample();
@@ -105,8 +105,11 @@ IRock* RockCreator::Build(CreateRockData data, FossilAndStone::IPieceInteract* p
     } else {
         shatterData = std::make_unique<Stone::RandomShatterData>(pieceKinds, empty, seed, inside.get());
     }
-    std::optional<Stone::SplittedStone> split =
-        Stone::StoneSplitter::Split(object.GetTransform(), stoneStats, shatterData->GetShatterSeed(), data.StoneMeshID);
+    std::optional<Stone::SplittedStone> split;
+    if (existing != nullptr)
+        split = *existing;
+    else
+        split = Stone::StoneSplitter::Split(object.GetTransform(), stoneStats, shatterData->GetShatterSeed(), data.StoneMeshID);
     if (!split) {
         Engine::Destroy(object);
         return nullptr;

@@ -11,6 +11,7 @@
 #include "game/Core/Stone/StoneLevel.h"
 #include "game/Core/Stone/StoneStats.h"
 #include "game/Core/StoneGeneration/RockItems.h"
+#include "game/Core/StoneGeneration/StoneCreator.h"
 
 namespace Core::CompleteRock {
 
@@ -50,9 +51,10 @@ public:
     static std::vector<IRock*> CreateFromSave(const std::vector<SedimentaryRockSave>& saves,
                                               FossilAndStone::IPieceInteract* pieceInteract);
 
-private:
+    // The assembly every pipeline shares: the fossil (when its kind can make one) first, then the stone,
+    // cut here or, for a converted preview, already cut (its seed is the split's).
     static IRock* Build(CreateRockData data, FossilAndStone::IPieceInteract* pieceInteract, Stone::StoneLevel level,
-                        int seed, const SedimentaryRockSave* save);
+                        int seed, const SedimentaryRockSave* save, const Stone::SplittedStone* existing = nullptr);
 };
 
 // Rebuilds any stored item from its record (a data asset, "Inventory/ItemCreator").

@@ -3,6 +3,7 @@ vastrel_sources(
   StoneGeneration/FractureArg.cpp
   StoneGeneration/FragmentsFade.cpp
   StoneGeneration/MeshCombiner.cpp
+  StoneGeneration/RandomRockData.cpp
   StoneGeneration/RockCreator.cpp
   StoneGeneration/RockItems.cpp
   StoneGeneration/RuntimeFracture.cpp
