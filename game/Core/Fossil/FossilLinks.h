@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Core/Ref.h"
+#include "game/Core/CompleteRock/FossilSave.h"
 #include "game/Core/Fossil/FossilCore.h"
 #include "game/Core/Fossil/FossilData.h"
 #include "game/Core/Fossil/FossilMesh.h"
@@ -44,6 +45,8 @@ public:
 
     // The fossil's current health; 0 once its core has gone.
     float RemainingHealth() const;
+    // The kind's name and the current health (a full fossil saves its maximum, not -1).
+    FossilSave CreateSave() const { return FossilSave(_stats != nullptr ? _stats->ID() : std::string(), RemainingHealth()); }
 
 private:
     Engine::Ref<FossilCollider> _collider;

@@ -86,9 +86,7 @@ void SedimentaryRock::SetInteractable(bool interactable) {
 }
 
 SedimentaryRockSave SedimentaryRock::CreateSave() {
-    Fossil::FossilData* stats = _fossil->Stats();
-    return SedimentaryRockSave(Fossil::FossilSave(stats != nullptr ? stats->ID() : std::string(), _fossil->RemainingHealth()),
-                               _stone->CreateSave(), SedimentaryRockSaveType::SedimentaryRock);
+    return SedimentaryRockSave(_fossil->CreateSave(), _stone->CreateSave(), SedimentaryRockSaveType::SedimentaryRock);
 }
 
 void SedimentaryRock::StoneCleaned() {

@@ -146,3 +146,31 @@ TEST_F(RockCreatorCase, AFreshFossilRockKeepsNoFragmentInsideItsFossil) {
     ASSERT_NE(rock->Combiner(), nullptr);
     EXPECT_FALSE(rock->Combiner()->CombinedMesh()->GetData().Empty());
 }
+
+TEST_F(RockCreatorCase, WhenTheFossilDiesTheRockBurstsAndItsRootsFadeAway) {
+    IRock* made = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, 1, &tool, "test_a", 6);
+    auto* rock = dynamic_cast<SedimentaryRock*>(made);
+    ASSERT_NE(rock, nullptr);
+    EXPECT_FLOAT_EQ(rock->CreateSave().FossilSave.RemainingHealth, 4) << "a full fossil saves its maximum";
+    Engine::Ref<Engine::GameObject> stoneRoot(&rock->Stone().Root()->GetGameObject());
+    Engine::Ref<Engine::GameObject> fossilRoot(&rock->Fossil().Root()->GetGameObject());
+    const auto& pieces = rock->Stone().Compound()->StonePieces();
+    ASSERT_FALSE(pieces.empty());
+    Engine::Ref<Core::Stone::StoneColliderPiece> collider(pieces[0].Collider());
+
+    rock->Fossil().Core()->GetDamage(100);
+    ASSERT_LE(rock->Fossil().RemainingHealth(), 0.0f);
+    EXPECT_FALSE(rock->GetGameObject().GetComponent<Engine::MeshRenderer>()->IsEnabled());
+    EXPECT_FALSE(rock->Fossil().Mesh()->GetGameObject().ActiveSelf());
+    ASSERT_NE(fossilRoot.Get(), nullptr);
+    EXPECT_TRUE(fossilRoot.Get()->ActiveSelf());
+    EXPECT_EQ(fossilRoot.Get()->GetTransform().GetParent(), nullptr) << "burst roots stand at the top of the scene";
+    EXPECT_EQ(stoneRoot.Get()->GetTransform().GetParent(), nullptr);
+    EXPECT_TRUE(collider.Get()->InteractionDisabled());
+
+    Engine::PlayerLoop::RunFrames(70, 1.0 / 60.0);
+    EXPECT_EQ(stoneRoot.Get(), nullptr) << "faded out";
+    EXPECT_EQ(fossilRoot.Get(), nullptr);
+    SedimentaryRockSave save = rock->CreateSave();
+    EXPECT_TRUE(save.StoneSave.remainedPieces.empty()) << "a crushed rock's record holds nothing that is gone";
+}
