@@ -46,6 +46,7 @@ public:
     // the first audio source found.
     static Engine::AudioSource* Instance();
     Engine::AudioSource* AudioSource() const { return _audioSource.Get(); }
+    void SetAudioSource(Engine::AudioSource* source) { _audioSource = source; }
 
     void Reflect(Engine::Reflector& r) override;
     std::string_view TypeName() const override { return "FossilAudioSource"; }

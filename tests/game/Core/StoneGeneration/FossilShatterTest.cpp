@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/Audio/AudioBackend.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
@@ -145,4 +147,29 @@ TEST_F(FossilShatterCase, KindsThatCannotMakeAFossilThrowAndLeaveNothing) {
         EXPECT_EQ(rock.GetTransform().ChildCount(), 0) << c.id;
         EXPECT_EQ(ObjectCount(), 1) << c.id;
     }
+}
+
+TEST_F(FossilShatterCase, HitsPlayAHitClipAndTheKillingHitOnlyTheBreakClip) {
+    Engine::Audio::SetBackend(nullptr);
+    Engine::NullAudioBackend* played = Engine::Audio::Recorder();
+    ASSERT_NE(played, nullptr);
+    Engine::GameObject& speaker = Engine::GameObject::Create("Fossil sounds");
+    auto& source = speaker.AddComponent<Engine::AudioSource>();
+    source.playOnAwake = false;
+    auto& shared = speaker.AddComponent<Core::Fossil::FossilAudioSource>();
+    shared.SetAudioSource(&source);
+
+    FossilShatter shatter(&tool);
+    Engine::GameObject& rock = Engine::GameObject::Create("Rock");
+    auto fossil = shatter.GetFossil(rock.GetTransform(), *FossilData::LoadFromResources("Ammonite"),
+                                    *FractureArg::FossilExample(), FossilRandomShatterData());
+    played->Clear();
+    fossil.Core()->GetDamage(1);
+    ASSERT_EQ(played->History().size(), 1u);
+    EXPECT_NE(played->History()[0].clip.find("fossil_hit_shell"), std::string::npos) << played->History()[0].clip;
+    Engine::PlayerLoop::RunFrames(40, 1.0 / 60.0);
+    played->Clear();
+    fossil.Core()->GetDamage(100);
+    ASSERT_EQ(played->History().size(), 1u);
+    EXPECT_NE(played->History()[0].clip.find("fossil_break_shell"), std::string::npos) << played->History()[0].clip;
 }
