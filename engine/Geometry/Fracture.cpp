@@ -743,13 +743,16 @@ Fragment MakeFragment(const CutMesh& mesh, const std::vector<uint32_t>& tris, co
         if (source.HasColors) out.Colors.push_back(vert.Color);
     }
     out.Submeshes.resize(source.OuterSubmeshes + 1);
+    // The volume of the stored (float) vertices, widened exactly. Measuring the double positions against
+    // the float centre instead came out differently at -O0 and -O2: g++ 12's vectoriser reused the centre
+    // from before its rounding to float.
     double volume = 0.0;
     for (uint32_t ti : tris) {
         const Tri& t = mesh.Tris[ti];
         for (uint32_t v : t.V) out.Submeshes[t.Submesh].push_back(vertOf[v]);
-        volume += SignedVolumeOfTriangle(mesh.Positions[t.P[0]] - centre,
-                                         mesh.Positions[t.P[1]] - centre,
-                                         mesh.Positions[t.P[2]] - centre);
+        volume += SignedVolumeOfTriangle(glm::dvec3(out.Positions[vertOf[t.V[0]]]),
+                                         glm::dvec3(out.Positions[vertOf[t.V[1]]]),
+                                         glm::dvec3(out.Positions[vertOf[t.V[2]]]));
     }
     fragment.Volume = volume;
     out.RecalculateBounds();

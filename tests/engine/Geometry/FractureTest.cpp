@@ -90,6 +90,26 @@ TEST(FractureTest, SameInputGivesIdenticalFragmentsAndAnotherSeedDoesNot) {
     EXPECT_EQ(first.SeedPoints.size(), 32u);
 }
 
+TEST(FractureTest, OutputIsPinnedToTheAlgorithmVersion) {
+    // Saved fragment names only mean something if every build cuts the same way. These fixtures need no
+    // library maths, so the hashes must hold on every compiler and optimisation level; when a change to
+    // the fracture moves them, bump kFractureVersion and update both together.
+    static_assert(kFractureVersion == 2);
+    FractureSettings settings;
+    settings.AmountOfFragments = 12;
+    settings.Decompose = true;
+    const FractureResult l = Fracture(GeometryFixtures::LBlock(), "L", settings, 3);
+    settings.AmountOfFragments = 20;
+    settings.Decompose = false;
+    const FractureResult cube = Fracture(GeometryFixtures::Box({-1, -1, -1}, {1, 1, 1}), "C", settings, 4);
+    EXPECT_EQ(HashFragments(l), 0x34F9BC8C1C3E4A9Cull);
+    EXPECT_EQ(HashFragments(cube), 0x17B50F672146748Bull);
+    uint64_t volumes = 0xCBF29CE484222325ull;
+    for (const FractureResult* r : {&l, &cube})
+        for (const Fragment& f : r->Fragments) volumes = HashBytes(volumes, &f.Volume, sizeof f.Volume);
+    EXPECT_EQ(volumes, 0xB84C022B2BE7FC87ull);
+}
+
 TEST(FractureTest, FragmentsAreClosedAndFillTheSource) {
     struct Case {
         const char* name;
