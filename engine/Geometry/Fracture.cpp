@@ -53,13 +53,6 @@ struct CutMesh {
     std::vector<Tri> Tris;
     // Cap outlines while cutting; Cutter::Finish turns them into triangles.
     std::vector<CapEdge> CapEdges;
-
-    void Clear() {
-        Positions.clear();
-        Verts.clear();
-        Tris.clear();
-        CapEdges.clear();
-    }
 };
 
 // Keeps the side dot(N, p) <= D.
