@@ -30,7 +30,8 @@ std::shared_ptr<Engine::Sprite> ArtFiles::LoadSprite(const std::string& path, co
     return sprite;
 }
 
-std::shared_ptr<Engine::AudioClip> ArtFiles::LoadClip(const std::string& path, const Engine::Object* context) {
+std::shared_ptr<Engine::AudioClip> ArtFiles::LoadClip(const std::string& path,
+                                                      const Engine::Object* context) {
     auto file = Resolve(path, context);
     if (!file) return nullptr;
     std::string error;

@@ -15,7 +15,8 @@ namespace Core::Fossil {
 // read gives null with the path and the asking object in the log.
 struct ArtFiles {
     static std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& path, const Engine::Object* context);
-    static std::shared_ptr<Engine::AudioClip> LoadClip(const std::string& path, const Engine::Object* context);
+    static std::shared_ptr<Engine::AudioClip> LoadClip(const std::string& path,
+                                                       const Engine::Object* context);
     static std::shared_ptr<Engine::Mesh> LoadMesh(const std::string& path, const Engine::Object* context);
 };
 }  // namespace Core::Fossil

@@ -21,7 +21,8 @@ FossilData* FossilData::LoadFromResources(std::string_view id) {
     std::string path = std::string(ResourcesPath) + std::string(id);
     if (!Engine::Resources::IsValidPath(path)) return nullptr;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(Engine::Resources::Folder() / (path + ".json"), error)) return nullptr;
+    if (!std::filesystem::is_regular_file(Engine::Resources::Folder() / (path + ".json"), error))
+        return nullptr;
     return Engine::Resources::Load<FossilData>(path);
 }
 

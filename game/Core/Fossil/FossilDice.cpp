@@ -15,7 +15,9 @@ FossilData* FossilDiceValue::Data() {
     return _data.Get();
 }
 
-FossilDice::~FossilDice() { Unregister(); }
+FossilDice::~FossilDice() {
+    Unregister();
+}
 
 void FossilDice::OnLoad() {
     if (_registered) return;
@@ -23,7 +25,9 @@ void FossilDice::OnLoad() {
     _registered = true;
 }
 
-void FossilDice::OnUnload() { Unregister(); }
+void FossilDice::OnUnload() {
+    Unregister();
+}
 
 void FossilDice::Unregister() {
     if (!_registered) return;
@@ -49,7 +53,8 @@ FossilDiceValue* FossilDice::SelectValue() {
 
 void FossilDice::ChangeWeights(const FossilDiceValue& selectedValue) {
     for (FossilDiceValue& value : _values) {
-        int offset = &value == &selectedValue ? value.WeightOffsetWhenDropped() : value.WeightOffsetWhenOtherDropped();
+        int offset =
+            &value == &selectedValue ? value.WeightOffsetWhenDropped() : value.WeightOffsetWhenOtherDropped();
         long long shifted = static_cast<long long>(value.Weight()) + offset;
         value.SetWeight(static_cast<int>(std::clamp<long long>(shifted, MIN_WEIGHT, MAX_WEIGHT)));
     }
@@ -60,8 +65,8 @@ FossilData* FossilDice::Get() {
     FossilDiceValue* selected = SelectValue();
     if (selected == nullptr) {
         // A table whose entries all lost their kinds (renamed assets, say) must not stop rock making.
-        Engine::Log::Error("FossilDice " + GetName() + " has no entry of positive weight; the rock gets no fossil",
-                           this);
+        Engine::Log::Error(
+            "FossilDice " + GetName() + " has no entry of positive weight; the rock gets no fossil", this);
         return nullptr;
     }
     ChangeWeights(*selected);

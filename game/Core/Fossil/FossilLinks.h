@@ -15,7 +15,8 @@ namespace Core::Fossil {
 // The fossil's hidden fragments, in fracture order. They live under the fossil's fragment root.
 class FossilCompound {
 public:
-    explicit FossilCompound(std::vector<Engine::Ref<FossilInvisiblePiece>> pieces) : _invisiblePieces(std::move(pieces)) {}
+    explicit FossilCompound(std::vector<Engine::Ref<FossilInvisiblePiece>> pieces)
+        : _invisiblePieces(std::move(pieces)) {}
     const std::vector<Engine::Ref<FossilInvisiblePiece>>& InvisiblePieces() const { return _invisiblePieces; }
     // The pieces still there, borrowed for the caller's call.
     std::vector<FossilAndStone::IInvisiblePiece*> LivePieces() const;
@@ -29,9 +30,15 @@ private:
 class FossilLinks {
 public:
     FossilLinks(FossilCollider* collider, Pathfinding::CenterNode* pieceNode, FossilCore* core,
-                FossilAndStone::PiecesRoot* root, FossilCompound compound, FossilMesh* mesh, FossilData* stats)
-        : _collider(collider), _pieceNode(pieceNode), _core(core), _root(root), _compound(std::move(compound)),
-          _mesh(mesh), _stats(stats) {}
+                FossilAndStone::PiecesRoot* root, FossilCompound compound, FossilMesh* mesh,
+                FossilData* stats)
+        : _collider(collider),
+          _pieceNode(pieceNode),
+          _core(core),
+          _root(root),
+          _compound(std::move(compound)),
+          _mesh(mesh),
+          _stats(stats) {}
 
     FossilCollider* Collider() const { return _collider.Get(); }
     Pathfinding::CenterNode* PieceNode() const { return _pieceNode.Get(); }
@@ -46,7 +53,9 @@ public:
     // The fossil's current health; 0 once its core has gone.
     float RemainingHealth() const;
     // The kind's name and the current health (a full fossil saves its maximum, not -1).
-    FossilSave CreateSave() const { return FossilSave(_stats != nullptr ? _stats->ID() : std::string(), RemainingHealth()); }
+    FossilSave CreateSave() const {
+        return FossilSave(_stats != nullptr ? _stats->ID() : std::string(), RemainingHealth());
+    }
 
 private:
     Engine::Ref<FossilCollider> _collider;

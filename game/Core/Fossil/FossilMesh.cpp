@@ -24,7 +24,8 @@ void FossilMesh::Awake() {
     _material = std::make_shared<Engine::Material>(self.GetName());
     _material->SetColor(_color);
     if (!_texture.empty())
-        if (auto sprite = ArtFiles::LoadSprite(_texture, this)) _material->SetMainTexture(sprite->GetTexture());
+        if (auto sprite = ArtFiles::LoadSprite(_texture, this))
+            _material->SetMainTexture(sprite->GetTexture());
 
     auto* filter = self.GetComponent<Engine::MeshFilter>();
     if (filter == nullptr) filter = &self.AddComponent<Engine::MeshFilter>();
@@ -35,7 +36,8 @@ void FossilMesh::Awake() {
     auto* collider = self.GetComponent<Engine::MeshCollider>();
     if (collider == nullptr) collider = &self.AddComponent<Engine::MeshCollider>();
     if (_sharedMesh)
-        collider->SetSharedMesh(std::shared_ptr<const Engine::MeshData>(_sharedMesh, &_sharedMesh->GetData()));
+        collider->SetSharedMesh(
+            std::shared_ptr<const Engine::MeshData>(_sharedMesh, &_sharedMesh->GetData()));
     _meshFilter = filter;
     _meshRenderer = renderer;
     _meshCollider = collider;
@@ -46,5 +48,7 @@ FossilSoundEvents* FossilMesh::Sounds() const {
     return GetGameObject().GetComponent<FossilSoundEvents>();
 }
 
-void FossilMesh::SetActive(bool active) { GetGameObject().SetActive(active); }
+void FossilMesh::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
 }  // namespace Core::Fossil

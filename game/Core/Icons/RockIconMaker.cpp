@@ -14,7 +14,9 @@ void CollectLayers(Engine::GameObject& object, std::vector<std::pair<Engine::Gam
 }
 }  // namespace
 
-void RockIconMaker::Awake() { Stone::ScreenshotTaker::Instance(); }
+void RockIconMaker::Awake() {
+    Stone::ScreenshotTaker::Instance();
+}
 
 std::shared_ptr<Engine::Sprite> RockIconMaker::GetScreenshot() const {
     Stone::ScreenshotTaker* taker = Stone::ScreenshotTaker::Instance();

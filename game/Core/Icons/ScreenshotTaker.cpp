@@ -66,7 +66,8 @@ std::shared_ptr<Engine::Sprite> ScreenshotTaker::Do(const std::shared_ptr<Engine
     if (camera == nullptr || texture == nullptr) return nullptr;
     float defaultSize = DefaultOrtographicSize();
     camera->SetOrthographicSize(ortographicSize == -1 ? defaultSize : ortographicSize);
-    auto sprite = QuovarExtentions::CameraTools::CaptureScreen(*camera, texture, texture->Width(), texture->Height());
+    auto sprite =
+        QuovarExtentions::CameraTools::CaptureScreen(*camera, texture, texture->Width(), texture->Height());
     texture->Release();
     camera->SetOrthographicSize(defaultSize);
     return sprite;
@@ -79,7 +80,8 @@ void ScreenshotTaker::CopyMainCameraProps() {
     }
 }
 
-std::shared_ptr<Engine::Sprite> ScreenshotTaker::DoUsingMainCamera(const std::shared_ptr<Engine::RenderTexture>& texture) {
+std::shared_ptr<Engine::Sprite> ScreenshotTaker::DoUsingMainCamera(
+    const std::shared_ptr<Engine::RenderTexture>& texture) {
     CopyMainCameraProps();
     return Do(texture, -1);
 }

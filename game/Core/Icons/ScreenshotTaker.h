@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
@@ -26,9 +25,11 @@ public:
     float DefaultOrtographicSize();
 
     // The sprite owns its pixels and goes with its last holder. A size of -1 is the camera's own size.
-    std::shared_ptr<Engine::Sprite> Do(const std::shared_ptr<Engine::RenderTexture>& texture, const glm::vec3& position,
-                                       const glm::quat& rotation, float ortographicSize);
-    std::shared_ptr<Engine::Sprite> Do(const std::shared_ptr<Engine::RenderTexture>& texture, float ortographicSize);
+    std::shared_ptr<Engine::Sprite> Do(const std::shared_ptr<Engine::RenderTexture>& texture,
+                                       const glm::vec3& position, const glm::quat& rotation,
+                                       float ortographicSize);
+    std::shared_ptr<Engine::Sprite> Do(const std::shared_ptr<Engine::RenderTexture>& texture,
+                                       float ortographicSize);
     std::shared_ptr<Engine::Sprite> DoUsingMainCamera(const std::shared_ptr<Engine::RenderTexture>& texture);
 
     Engine::Camera* Camera() const { return _camera.Get(); }

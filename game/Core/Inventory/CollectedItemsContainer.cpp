@@ -14,7 +14,9 @@ namespace Core::Inventory {
 using CompleteRock::ICollectableItem;
 using CompleteRock::SedimentaryRockSave;
 
-CollectedItemsContainer::~CollectedItemsContainer() { Unregister(); }
+CollectedItemsContainer::~CollectedItemsContainer() {
+    Unregister();
+}
 
 void CollectedItemsContainer::Reflect(Engine::Reflector& r) {
     ScriptableObject::Reflect(r);
@@ -76,8 +78,10 @@ bool CollectedItemsContainer::Add(ICollectableItem& item) {
     return true;
 }
 
-std::unique_ptr<CollectableItemInventoryData> CollectedItemsContainer::Detach(CollectableItemInventoryData& entry) {
-    auto it = std::find_if(_takenItems.begin(), _takenItems.end(), [&](const auto& e) { return e.get() == &entry; });
+std::unique_ptr<CollectableItemInventoryData> CollectedItemsContainer::Detach(
+    CollectableItemInventoryData& entry) {
+    auto it = std::find_if(_takenItems.begin(), _takenItems.end(),
+                           [&](const auto& e) { return e.get() == &entry; });
     if (it == _takenItems.end()) return nullptr;
     std::unique_ptr<CollectableItemInventoryData> detached = std::move(*it);
     _takenItems.erase(it);
@@ -121,7 +125,8 @@ void CollectedItemsContainer::ResetItemParent(ICollectableItem& item) {
     if (Engine::GameObject* holder = _container.Get()) item.TakeToInventory(holder->GetTransform());
 }
 
-bool CollectedItemsContainer::MoveToAnother(CollectableItemInventoryData& entry, CollectedItemsContainer& another) {
+bool CollectedItemsContainer::MoveToAnother(CollectableItemInventoryData& entry,
+                                            CollectedItemsContainer& another) {
     ICollectableItem* item = entry.Item();
     if (item == nullptr || !another.Add(*item)) return false;
     Unload(entry);
@@ -161,7 +166,8 @@ void CollectedItemsContainer::Init() {
     if (SAVE_KEY == DEFAULT_SAVE_KEY) {
         // A fresh key per run would lose the contents at every restart: the asset's name is stable.
         SAVE_KEY = std::string(DEFAULT_SAVE_KEY) + GetName();
-        Engine::Log::Error("Container " + GetName() + " has the default save key; it saves under " + SAVE_KEY, this);
+        Engine::Log::Error("Container " + GetName() + " has the default save key; it saves under " + SAVE_KEY,
+                           this);
     }
     if (!_registered) {
         MemorySaveSystem::Memory::AddBeforeSaved(this, &CollectedItemsContainer::SaveItems);
@@ -174,8 +180,8 @@ void CollectedItemsContainer::Init() {
     std::string error;
     if (!Engine::ParseJson(*text, record, &error) || !record.is_object()) {
         // Kept whole: nothing of it is read, and it is written back as it was.
-        Engine::Log::Error("Container " + GetName() + ": the record under " + SAVE_KEY + " does not read (" + error +
-                               "); it is kept as it is",
+        Engine::Log::Error("Container " + GetName() + ": the record under " + SAVE_KEY + " does not read (" +
+                               error + "); it is kept as it is",
                            this);
         _keptRecords.push_back(*text);
         return;
@@ -200,7 +206,8 @@ void CollectedItemsContainer::Init() {
             }
         }
         if (rebuilt == nullptr) {
-            Engine::Log::Error("Container " + GetName() + ": a stored item " + problem + "; its record is kept", this);
+            Engine::Log::Error(
+                "Container " + GetName() + ": a stored item " + problem + "; its record is kept", this);
             _keptRecords.push_back(Engine::DumpJson(item));
             continue;
         }

@@ -47,8 +47,9 @@ std::string FossilShatter::Check(const Fossil::FossilData& stats) {
 
 Fossil::FossilLinks FossilShatter::GetFossil(Engine::Transform& parent, Fossil::FossilData& stats,
                                              const FractureArg& fractureArg, const IFossilShatterData& data) {
-    Engine::GameObject* model =
-        stats.FossilMesh_PREFAB().empty() ? nullptr : Engine::Templates::Instantiate(stats.FossilMesh_PREFAB(), &parent);
+    Engine::GameObject* model = stats.FossilMesh_PREFAB().empty()
+                                    ? nullptr
+                                    : Engine::Templates::Instantiate(stats.FossilMesh_PREFAB(), &parent);
     ThrowIfInvalid(stats, model);
     auto& mesh = *model->GetComponent<Fossil::FossilMesh>();
     model->GetTransform().SetLocalPosition(glm::vec3(0.0f));
@@ -85,9 +86,11 @@ Fossil::FossilLinks FossilShatter::GetFossil(Engine::Transform& parent, Fossil::
     colliderObject.SetLayer(model->GetLayer());
     auto& centerCollider = colliderObject.AddComponent<Engine::MeshCollider>();
     if (mesh.Mesh())
-        centerCollider.SetSharedMesh(std::shared_ptr<const Engine::MeshData>(mesh.Mesh(), &mesh.Mesh()->GetData()));
+        centerCollider.SetSharedMesh(
+            std::shared_ptr<const Engine::MeshData>(mesh.Mesh(), &mesh.Mesh()->GetData()));
     auto& node = colliderObject.AddComponent<Pathfinding::CenterNode>();
 
-    return Fossil::FossilLinks(&collider, &node, &core, root, Fossil::FossilCompound(std::move(pieces)), &mesh, &stats);
+    return Fossil::FossilLinks(&collider, &node, &core, root, Fossil::FossilCompound(std::move(pieces)),
+                               &mesh, &stats);
 }
 }  // namespace Core::FossilAndStone

@@ -60,7 +60,8 @@ public:
     explicit FossilShatter(IPieceInteract* toolAction) : _toolAction(toolAction) {}
 
     // Throws a FossilShatterException, leaving nothing behind, when the kind cannot make a fossil.
-    Fossil::FossilLinks GetFossil(Engine::Transform& parent, Fossil::FossilData& stats, const FractureArg& fractureArg,
+    Fossil::FossilLinks GetFossil(Engine::Transform& parent, Fossil::FossilData& stats,
+                                  const FractureArg& fractureArg,
                                   const IFossilShatterData& fossilShatterData);
     // Whether the kind can make a fossil, without building one: the message of the exception GetFossil
     // would throw, or empty.

@@ -17,10 +17,16 @@ Engine::FractureSettings FractureArg::Settings() const {
     return settings;
 }
 
-void FractureArg::SetFractureShatter(RuntimeFracture& shatter) const { shatter.SetSettings(Settings()); }
+void FractureArg::SetFractureShatter(RuntimeFracture& shatter) const {
+    shatter.SetSettings(Settings());
+}
 
-FractureArg* FractureArg::StoneExample() { return Load("StoneExample"); }
-FractureArg* FractureArg::FossilExample() { return Load("FossilExample"); }
+FractureArg* FractureArg::StoneExample() {
+    return Load("StoneExample");
+}
+FractureArg* FractureArg::FossilExample() {
+    return Load("FossilExample");
+}
 FractureArg* FractureArg::Load(std::string_view name) {
     return Engine::Resources::Load<FractureArg>(std::string(FOLDER) + std::string(name));
 }

@@ -1,7 +1,6 @@
 #include "game/Core/StoneGeneration/FragmentsFade.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/Core/GameObject.h"

@@ -33,7 +33,8 @@ void MeshCombiner::CombineMeshes() {
     for (Engine::MeshFilter* filter : filters) {
         auto* renderer = filter->GetGameObject().GetComponent<Engine::MeshRenderer>();
         if (filter->GetSharedMesh() == nullptr || renderer == nullptr) continue;
-        bool skipped = std::any_of(_skip.begin(), _skip.end(), [filter](const auto& s) { return s.Get() == filter; });
+        bool skipped =
+            std::any_of(_skip.begin(), _skip.end(), [filter](const auto& s) { return s.Get() == filter; });
         if (skipped) continue;
         Engine::MeshCombineInput input;
         input.Mesh = &filter->GetSharedMesh()->GetData();
@@ -42,7 +43,8 @@ void MeshCombiner::CombineMeshes() {
         for (int s = 0; s < filter->GetSharedMesh()->SubMeshCount(); ++s) {
             // A renderer draws the submeshes past its list with its last material.
             std::shared_ptr<Engine::Material> material =
-                materials.empty() ? nullptr : materials[std::min<size_t>(static_cast<size_t>(s), materials.size() - 1)];
+                materials.empty() ? nullptr
+                                  : materials[std::min<size_t>(static_cast<size_t>(s), materials.size() - 1)];
             auto [it, added] = ids.emplace(material.get(), materialsById.size());
             if (added) materialsById.push_back(material);
             input.MaterialIds.push_back(it->second);

@@ -28,7 +28,8 @@ RandomRockData& RandomRockData::Init() {
         Stone::StoneStats* stone = variation.Key.Get();
         Fossil::FossilDice* table = variation.Value.Get();
         if (stone == nullptr || table == nullptr) {
-            Engine::Log::Error("RandomRockData " + GetName() + " has a fossil variation without stone kind or table", this);
+            Engine::Log::Error(
+                "RandomRockData " + GetName() + " has a fossil variation without stone kind or table", this);
             continue;
         }
         auto& copy = _fossilDiceRuntime[table];
@@ -74,13 +75,15 @@ void NotReadyRock::Init(Stone::SplittedStone splittedStone, Stone::StoneStats& s
     _meshFilter = filter;
     _meshRenderer = renderer;
     if (Stone::StoneMesh* model = splittedStone.StoneMeshInstance()) {
-        if (Engine::MeshFilter* modelFilter = model->MeshFilter()) filter->SetSharedMesh(modelFilter->GetSharedMesh());
+        if (Engine::MeshFilter* modelFilter = model->MeshFilter())
+            filter->SetSharedMesh(modelFilter->GetSharedMesh());
         if (auto* modelRenderer = model->GetGameObject().GetComponent<Engine::MeshRenderer>())
             renderer->SetSharedMaterials(modelRenderer->GetSharedMaterials());
         model->SetVisible(false);
     }
     for (Engine::GameObject* piece : splittedStone.Pieces())
-        if (auto* pieceRenderer = piece->GetComponent<Engine::MeshRenderer>()) pieceRenderer->SetEnabled(false);
+        if (auto* pieceRenderer = piece->GetComponent<Engine::MeshRenderer>())
+            pieceRenderer->SetEnabled(false);
     _splittedStone.emplace(std::move(splittedStone));
 }
 
@@ -107,10 +110,11 @@ IRock* NotReadyRockConverter::CreateRock(NotReadyRock& notReadyRock) {
     Stone::StoneGroupStats* group = stoneStats->StoneGroupStats();
     Stone::StoneLevel level(group != nullptr ? group->BaseHealth() : 1.5f, _stoneLevelCalculate->GetLevel());
     split->Root()->GetTransform().SetParent(&object.GetTransform(), false);
-    if (Stone::StoneMesh* model = split->StoneMeshInstance()) model->GetTransform().SetParent(&object.GetTransform(), false);
+    if (Stone::StoneMesh* model = split->StoneMeshInstance())
+        model->GetTransform().SetParent(&object.GetTransform(), false);
     // The preview's fragments are used as they are: the converted rock is not cut again and keeps its seed.
-    return RockCreator::Build(CreateRockData{&object, stoneStats, fossil, {}}, _pieceInteract, level, split->Seed(),
-                              nullptr, &*split);
+    return RockCreator::Build(CreateRockData{&object, stoneStats, fossil, {}}, _pieceInteract, level,
+                              split->Seed(), nullptr, &*split);
 }
 
 void NotReadyRockSelector::Awake() {
@@ -151,7 +155,8 @@ std::vector<IRock*> RandomRocksShatter::Create(const std::vector<CreateRockData>
     return rocks;
 }
 
-CreateRockData RandomRockDataCreator::CreateRockData(Fossil::FossilData* fossilStats, Stone::StoneStats* stoneStats) {
+CreateRockData RandomRockDataCreator::CreateRockData(Fossil::FossilData* fossilStats,
+                                                     Stone::StoneStats* stoneStats) {
     return {&Engine::GameObject::Create("Rock"), stoneStats, fossilStats, {}};
 }
 
@@ -161,7 +166,8 @@ CreateRockData RandomRockDataCreator::CreateRockData(RandomRockData& data) {
     return {&Engine::GameObject::Create("Rock"), stone, fossil, {}};
 }
 
-std::vector<NotReadyRock*> NotReadyRockCreator::Create(RandomRockData& data, std::string_view notReadyRockPrefab) {
+std::vector<NotReadyRock*> NotReadyRockCreator::Create(RandomRockData& data,
+                                                       std::string_view notReadyRockPrefab) {
     std::vector<NotReadyRock*> previews;
     for (int i = 0; i < data.Amount(); ++i) {
         Stone::StoneStats* stone = data.RuntimeStoneStats();
@@ -169,12 +175,14 @@ std::vector<NotReadyRock*> NotReadyRockCreator::Create(RandomRockData& data, std
         NotReadyRock* preview = copy != nullptr ? copy->GetComponent<NotReadyRock>() : nullptr;
         if (preview == nullptr) {
             if (copy != nullptr) Engine::Destroy(*copy);
-            Engine::Log::Error("The preview template " + std::string(notReadyRockPrefab) + " has no NotReadyRock");
+            Engine::Log::Error("The preview template " + std::string(notReadyRockPrefab) +
+                               " has no NotReadyRock");
             continue;
         }
         int seed = Engine::Random::Range(1, 100);
         std::optional<Stone::SplittedStone> split =
-            stone != nullptr ? Stone::StoneSplitter::Split(copy->GetTransform(), *stone, seed, {}) : std::nullopt;
+            stone != nullptr ? Stone::StoneSplitter::Split(copy->GetTransform(), *stone, seed, {})
+                             : std::nullopt;
         if (!split) {
             Engine::Destroy(*copy);
             continue;

@@ -45,7 +45,9 @@ public:
     Stone::StoneStats* RuntimeStoneStats();
     // One draw from the kind's run-time table; none, with an error, for a kind without a table.
     Fossil::FossilData* GetFossilStats(Stone::StoneStats& stoneStats);
-    QuovarExtentions::Random::Random<Engine::Ref<Stone::StoneStats>>& EditorStoneStats() { return _stoneStats; }
+    QuovarExtentions::Random::Random<Engine::Ref<Stone::StoneStats>>& EditorStoneStats() {
+        return _stoneStats;
+    }
     std::vector<FossilVariation>& FossilVariations() { return _fossilVariations; }
     Fossil::FossilDice* RuntimeTable(const Stone::StoneStats& stoneStats) const;
 
@@ -136,7 +138,8 @@ private:
 };
 
 struct RandomRockDataCreator {
-    static CompleteRock::CreateRockData CreateRockData(Fossil::FossilData* fossilStats, Stone::StoneStats* stoneStats);
+    static CompleteRock::CreateRockData CreateRockData(Fossil::FossilData* fossilStats,
+                                                       Stone::StoneStats* stoneStats);
     static CompleteRock::CreateRockData CreateRockData(RandomRockData& data);
 };
 

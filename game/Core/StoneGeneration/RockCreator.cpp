@@ -4,8 +4,8 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
-#include "engine/Data/SceneFile.h"
 #include "engine/Data/Reflector.h"
+#include "engine/Data/SceneFile.h"
 #include "game/Core/Stone/StoneGroupStats.h"
 #include "game/Core/Stone/StonePieceStats.h"
 #include "game/Core/Stone/StonePiecesCompound.h"
@@ -30,7 +30,8 @@ bool MeshIdKnown(Stone::StoneStats& stoneStats, const std::string& id) {
     bool known = false;
     if (copy != nullptr)
         if (auto* mesh = copy->GetComponent<Stone::StoneMesh>())
-            for (const auto& entry : mesh->RandomMeshIds().Values()) known = known || (entry.Object && entry.Object->ID() == id);
+            for (const auto& entry : mesh->RandomMeshIds().Values())
+                known = known || (entry.Object && entry.Object->ID() == id);
     if (copy != nullptr) Engine::Destroy(*copy);
     return known;
 }
@@ -62,20 +63,23 @@ IRock* RockInit::AddEmptyRock(Engine::GameObject& gameObject, std::unique_ptr<St
     return &rock;
 }
 
-IRock* RockCreator::Build(CreateRockData data, FossilAndStone::IPieceInteract* pieceInteract, Stone::StoneLevel level,
-                          int seed, const SedimentaryRockSave* save, const Stone::SplittedStone* existing) {
+IRock* RockCreator::Build(CreateRockData data, FossilAndStone::IPieceInteract* pieceInteract,
+                          Stone::StoneLevel level, int seed, const SedimentaryRockSave* save,
+                          const Stone::SplittedStone* existing) {
     Stone::StoneStats& stoneStats = *data.StoneStats;
     Stone::StoneGroupStats* group = stoneStats.StoneGroupStats();
     FossilAndStone::FractureArg* fossilArg = FossilAndStone::FractureArg::FossilExample();
     // Checked before anything is made, so a bad kind never leaves half a rock (or an exception) behind.
     if (data.FossilStats != nullptr) {
-        std::string problem = fossilArg == nullptr ? "FossilExample is missing" : FossilAndStone::FossilShatter::Check(*data.FossilStats);
+        std::string problem = fossilArg == nullptr ? "FossilExample is missing"
+                                                   : FossilAndStone::FossilShatter::Check(*data.FossilStats);
         if (!problem.empty()) {
             Engine::Log::Error(problem + " The rock is made without a fossil.", data.FossilStats);
             data.FossilStats = nullptr;
         }
     }
-    Engine::GameObject& object = data.ParentGameObject != nullptr ? *data.ParentGameObject : Engine::GameObject::Create("Rock");
+    Engine::GameObject& object =
+        data.ParentGameObject != nullptr ? *data.ParentGameObject : Engine::GameObject::Create("Rock");
     std::optional<Fossil::FossilLinks> fossil;
     std::unique_ptr<Korvath::Tools::InsideColliderDestroy> inside;
     if (data.FossilStats != nullptr) {
@@ -89,10 +93,12 @@ IRock* RockCreator::Build(CreateRockData data, FossilAndStone::IPieceInteract* p
                                              FossilAndStone::FossilRandomShatterData()));
         if (save == nullptr && fossil->Collider() != nullptr && fossil->Collider()->MeshCollider() != nullptr)
             inside = std::make_unique<Korvath::Tools::InsideColliderDestroy>(
-                std::vector<Engine::Ref<Engine::Collider>>{Engine::Ref<Engine::Collider>(fossil->Collider()->MeshCollider())});
+                std::vector<Engine::Ref<Engine::Collider>>{
+                    Engine::Ref<Engine::Collider>(fossil->Collider()->MeshCollider())});
     }
     bool empty = !fossil.has_value();
-    std::vector<Stone::StonePieceStats*> pieceKinds = group != nullptr ? group->PieceStats() : std::vector<Stone::StonePieceStats*>{};
+    std::vector<Stone::StonePieceStats*> pieceKinds =
+        group != nullptr ? group->PieceStats() : std::vector<Stone::StonePieceStats*>{};
     std::unique_ptr<Stone::IStoneShatterData> shatterData;
     if (save != nullptr) {
         // Every piece kind of the folder, whatever happens to be loaded; the group's kinds first, so a
@@ -100,8 +106,8 @@ IRock* RockCreator::Build(CreateRockData data, FossilAndStone::IPieceInteract* p
         std::vector<Stone::StonePieceStats*> all = pieceKinds;
         for (Stone::StonePieceStats* kind : Stone::StonePieceStats::LoadFromResources())
             if (std::find(all.begin(), all.end(), kind) == all.end()) all.push_back(kind);
-        shatterData = std::make_unique<Stone::SavesShatterData>(save->StoneSave.remainedPieces, seed, std::move(all),
-                                                                save->StoneSave.PiecesDestroyed, empty);
+        shatterData = std::make_unique<Stone::SavesShatterData>(
+            save->StoneSave.remainedPieces, seed, std::move(all), save->StoneSave.PiecesDestroyed, empty);
     } else {
         shatterData = std::make_unique<Stone::RandomShatterData>(pieceKinds, empty, seed, inside.get());
     }
@@ -109,16 +115,18 @@ IRock* RockCreator::Build(CreateRockData data, FossilAndStone::IPieceInteract* p
     if (existing != nullptr)
         split = *existing;
     else
-        split = Stone::StoneSplitter::Split(object.GetTransform(), stoneStats, shatterData->GetShatterSeed(), data.StoneMeshID);
+        split = Stone::StoneSplitter::Split(object.GetTransform(), stoneStats, shatterData->GetShatterSeed(),
+                                            data.StoneMeshID);
     if (!split) {
         Engine::Destroy(object);
         return nullptr;
     }
-    float baseHealth = save != nullptr ? save->StoneSave.BaseHealth : (group != nullptr ? group->BaseHealth() : 1.5f);
+    float baseHealth =
+        save != nullptr ? save->StoneSave.BaseHealth : (group != nullptr ? group->BaseHealth() : 1.5f);
     std::string splitId = save != nullptr ? save->StoneSave.SplitBehaviorID : std::string("StoneExample");
     Stone::StoneCreator creator(pieceInteract);
-    std::unique_ptr<Stone::StoneLinks> stone =
-        creator.GetStone(*split, *shatterData, level, Korvath::Vastrel::Stones::StoneCreateData(baseHealth, splitId));
+    std::unique_ptr<Stone::StoneLinks> stone = creator.GetStone(
+        *split, *shatterData, level, Korvath::Vastrel::Stones::StoneCreateData(baseHealth, splitId));
     if (stone == nullptr) {
         Engine::Log::Error("StoneStats " + stoneStats.ID() + " cut into nothing", &stoneStats);
         Engine::Destroy(object);
@@ -129,11 +137,13 @@ IRock* RockCreator::Build(CreateRockData data, FossilAndStone::IPieceInteract* p
 }
 
 IRock* RockCreator::CreateRock(Fossil::FossilData* fossilStats, Stone::StoneStats& stoneStats, int level,
-                               FossilAndStone::IPieceInteract* pieceInteract, std::string_view stoneMeshID, int seed) {
+                               FossilAndStone::IPieceInteract* pieceInteract, std::string_view stoneMeshID,
+                               int seed) {
     Stone::StoneGroupStats* group = stoneStats.StoneGroupStats();
     Stone::StoneLevel stoneLevel(group != nullptr ? group->BaseHealth() : 1.5f, level);
     int shatterSeed = seed != 0 ? seed : Engine::Random::Range(1, 101);
-    CreateRockData data{&Engine::GameObject::Create("Rock"), &stoneStats, fossilStats, std::string(stoneMeshID)};
+    CreateRockData data{&Engine::GameObject::Create("Rock"), &stoneStats, fossilStats,
+                        std::string(stoneMeshID)};
     return Build(data, pieceInteract, stoneLevel, shatterSeed, nullptr);
 }
 
@@ -146,11 +156,13 @@ SedimentaryRock* RockCreator::Create(Fossil::FossilData& fossilStats, Stone::Sto
     return sedimentary;
 }
 
-IRock* RockCreator::CreateFromSave(const SedimentaryRockSave& save, FossilAndStone::IPieceInteract* pieceInteract) {
+IRock* RockCreator::CreateFromSave(const SedimentaryRockSave& save,
+                                   FossilAndStone::IPieceInteract* pieceInteract) {
     const Stone::StoneSave& stoneSave = save.StoneSave;
     Stone::StoneStats* stoneStats = Stone::StoneStats::LoadFromResources(stoneSave.StoneStatsId);
     if (stoneStats == nullptr) {
-        Engine::Log::Error("A saved rock names the stone kind '" + stoneSave.StoneStatsId + "', which does not exist");
+        Engine::Log::Error("A saved rock names the stone kind '" + stoneSave.StoneStatsId +
+                           "', which does not exist");
         return nullptr;
     }
     if (!MeshIdKnown(*stoneStats, stoneSave.StoneMeshId)) {
@@ -163,13 +175,14 @@ IRock* RockCreator::CreateFromSave(const SedimentaryRockSave& save, FossilAndSto
         fossilStats = Fossil::FossilData::LoadFromResources(save.FossilSave.FossilStatsID);
         float health = save.FossilSave.RemainingHealth;
         if (fossilStats != nullptr && health != -1 && health <= 0) {
-            Engine::Log::Warning("The saved " + fossilStats->ID() + " was crushed; its rock comes back without it");
+            Engine::Log::Warning("The saved " + fossilStats->ID() +
+                                 " was crushed; its rock comes back without it");
             fossilStats = nullptr;
         }
     }
     CreateRockData data{&Engine::GameObject::Create("Rock"), stoneStats, fossilStats, stoneSave.StoneMeshId};
-    return Build(data, pieceInteract, Stone::StoneLevel(stoneSave.BaseHealth, stoneSave.Level), stoneSave.ShatterSeed,
-                 &save);
+    return Build(data, pieceInteract, Stone::StoneLevel(stoneSave.BaseHealth, stoneSave.Level),
+                 stoneSave.ShatterSeed, &save);
 }
 
 std::vector<IRock*> RockCreator::CreateFromSave(const std::vector<SedimentaryRockSave>& saves,
@@ -192,7 +205,8 @@ FossilAndStone::IPieceInteract* CollectableItemCreator::PieceInteract() const {
 
 ICollectableItem* CollectableItemCreator::CreateFromSave(const SedimentaryRockSave& save) {
     if (save.Type == SedimentaryRockSaveType::CleanFossil) {
-        auto* stats = dynamic_cast<Fossil::FossilStats*>(Fossil::FossilData::LoadFromResources(save.FossilSave.FossilStatsID));
+        auto* stats = dynamic_cast<Fossil::FossilStats*>(
+            Fossil::FossilData::LoadFromResources(save.FossilSave.FossilStatsID));
         if (stats == nullptr) {
             Engine::Log::Error("A saved cleaned fossil names the kind '" + save.FossilSave.FossilStatsID +
                                "', which does not exist");

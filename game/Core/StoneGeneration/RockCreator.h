@@ -42,19 +42,22 @@ public:
                              FossilAndStone::IPieceInteract* pieceInteract, std::string_view stoneMeshID = {},
                              int seed = 0);
     static SedimentaryRock* Create(Fossil::FossilData& fossilStats, Stone::StoneStats& stoneStats,
-                                   FossilAndStone::IPieceInteract* pieceInteract, int level, std::string_view stoneMeshID);
+                                   FossilAndStone::IPieceInteract* pieceInteract, int level,
+                                   std::string_view stoneMeshID);
     // Rebuilds one record: the same stone kind, mesh and seed give the same fragments, and only the saved
     // ones remain, each with its own saved health and kind. A record whose stone kind or mesh is unknown
     // is not rebuilt (null, logged): the caller keeps the record. A fossil saved at health 0 was crushed;
     // the rock comes back without it rather than with a fossil that could still be cleaned.
-    static IRock* CreateFromSave(const SedimentaryRockSave& save, FossilAndStone::IPieceInteract* pieceInteract);
+    static IRock* CreateFromSave(const SedimentaryRockSave& save,
+                                 FossilAndStone::IPieceInteract* pieceInteract);
     static std::vector<IRock*> CreateFromSave(const std::vector<SedimentaryRockSave>& saves,
                                               FossilAndStone::IPieceInteract* pieceInteract);
 
     // The assembly every pipeline shares: the fossil (when its kind can make one) first, then the stone,
     // cut here or, for a converted preview, already cut (its seed is the split's).
-    static IRock* Build(CreateRockData data, FossilAndStone::IPieceInteract* pieceInteract, Stone::StoneLevel level,
-                        int seed, const SedimentaryRockSave* save, const Stone::SplittedStone* existing = nullptr);
+    static IRock* Build(CreateRockData data, FossilAndStone::IPieceInteract* pieceInteract,
+                        Stone::StoneLevel level, int seed, const SedimentaryRockSave* save,
+                        const Stone::SplittedStone* existing = nullptr);
 };
 
 // Rebuilds any stored item from its record (a data asset, "Inventory/ItemCreator").

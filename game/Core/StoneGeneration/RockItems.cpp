@@ -36,12 +36,15 @@ void RockBase::UpdateMesh() {
     std::vector<Engine::Ref<Engine::MeshFilter>> skip;
     if (_stone != nullptr)
         if (Stone::StonePiecesCompound* compound = _stone->Compound())
-            for (Engine::MeshFilter* filter : compound->GetMeshFiltersNotInRenderGroup()) skip.emplace_back(filter);
+            for (Engine::MeshFilter* filter : compound->GetMeshFiltersNotInRenderGroup())
+                skip.emplace_back(filter);
     combiner->SetMeshFiltersToSkip(std::move(skip));
     combiner->CombineMeshes();
 }
 
-void RockBase::StoneCleaned() { _watcher.Clear(); }
+void RockBase::StoneCleaned() {
+    _watcher.Clear();
+}
 
 std::shared_ptr<Engine::Sprite> RockBase::Icon() const {
     RockIconMaker* maker = _screenshot.Get();
@@ -64,7 +67,9 @@ void RockBase::SetVisible(bool visible) {
     if (Engine::MeshRenderer* renderer = _meshRenderer.Get()) renderer->SetEnabled(visible);
 }
 
-void RockBase::SetActive(bool active) { GetGameObject().SetActive(active); }
+void RockBase::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
 
 void RockBase::Destroy() {
     _onDestroy.Raise(this);
@@ -86,7 +91,8 @@ void SedimentaryRock::SetInteractable(bool interactable) {
 }
 
 SedimentaryRockSave SedimentaryRock::CreateSave() {
-    return SedimentaryRockSave(_fossil->CreateSave(), _stone->CreateSave(), SedimentaryRockSaveType::SedimentaryRock);
+    return SedimentaryRockSave(_fossil->CreateSave(), _stone->CreateSave(),
+                               SedimentaryRockSaveType::SedimentaryRock);
 }
 
 void SedimentaryRock::StoneCleaned() {
@@ -136,13 +142,16 @@ void EmptyRock::SetInteractable(bool interactable) {
 }
 
 SedimentaryRockSave EmptyRock::CreateSave() {
-    return SedimentaryRockSave(Fossil::FossilSave(), _stone->CreateSave(), SedimentaryRockSaveType::EmptyRock);
+    return SedimentaryRockSave(Fossil::FossilSave(), _stone->CreateSave(),
+                               SedimentaryRockSaveType::EmptyRock);
 }
 
 CleanedFossil* CleanedFossil::Init(Fossil::FossilStats& stats) {
     _stats = &stats;
     // The model template is built only to read its mesh, material and pose; the fossil keeps none of it.
-    Engine::GameObject* model = stats.FossilMesh_PREFAB().empty() ? nullptr : Engine::Templates::Instantiate(stats.FossilMesh_PREFAB());
+    Engine::GameObject* model = stats.FossilMesh_PREFAB().empty()
+                                    ? nullptr
+                                    : Engine::Templates::Instantiate(stats.FossilMesh_PREFAB());
     Fossil::FossilMesh* mesh = model != nullptr ? model->GetComponent<Fossil::FossilMesh>() : nullptr;
     if (mesh == nullptr) {
         Engine::Log::Error("FossilStats with ID " + stats.ID() + " doesn't have mesh_PREFAB!", &stats);
@@ -172,9 +181,13 @@ void CleanedFossil::SetVisible(bool visible) {
     if (Engine::MeshRenderer* renderer = _meshRenderer.Get()) renderer->SetEnabled(visible);
 }
 
-void CleanedFossil::SetActive(bool active) { GetGameObject().SetActive(active); }
+void CleanedFossil::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
 
-void CleanedFossil::Destroy() { Engine::Destroy(GetGameObject()); }
+void CleanedFossil::Destroy() {
+    Engine::Destroy(GetGameObject());
+}
 
 SedimentaryRockSave CleanedFossil::CreateSave() {
     return SedimentaryRockSave(Fossil::FossilSave(_stats != nullptr ? _stats->ID() : std::string(), -1),

@@ -90,7 +90,9 @@ public:
     Fossil::FossilStats* Stats() const { return _stats; }
 
     Engine::GameObject& GetGameObject() const override { return Component::GetGameObject(); }
-    std::shared_ptr<Engine::Sprite> Icon() const override { return _stats != nullptr ? _stats->Icon() : nullptr; }
+    std::shared_ptr<Engine::Sprite> Icon() const override {
+        return _stats != nullptr ? _stats->Icon() : nullptr;
+    }
     int InventoryCapacity() const override { return 1; }
     float InventoryPriority() const override { return _timeTaken; }
     void TakeToInventory(Engine::Transform& parent) override;

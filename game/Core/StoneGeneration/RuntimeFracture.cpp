@@ -34,7 +34,8 @@ void MixVector(uint64_t& hash, const std::vector<V>& values) {
     if (!values.empty()) Mix(hash, values.data(), values.size() * sizeof(V));
 }
 
-std::string KeyOf(const Engine::MeshData& mesh, const std::string& name, const Engine::FractureSettings& s, int seed) {
+std::string KeyOf(const Engine::MeshData& mesh, const std::string& name, const Engine::FractureSettings& s,
+                  int seed) {
     uint64_t hash = 1469598103934665603ull;
     MixVector(hash, mesh.Positions);
     MixVector(hash, mesh.Normals);
@@ -43,8 +44,8 @@ std::string KeyOf(const Engine::MeshData& mesh, const std::string& name, const E
     for (const auto& submesh : mesh.Submeshes) MixVector(hash, submesh);
     return std::to_string(hash) + "|" + name + "|" + std::to_string(s.AmountOfFragments) + "|" +
            std::to_string(s.AbsoluteSize) + "|" + std::to_string(s.RelativeSize) + "|" +
-           std::to_string(s.RemoveCollinear) + std::to_string(s.Decompose) + std::to_string(s.InputPrecap) + "|" +
-           std::to_string(seed) + "|" + std::to_string(Engine::kFractureVersion);
+           std::to_string(s.RemoveCollinear) + std::to_string(s.Decompose) + std::to_string(s.InputPrecap) +
+           "|" + std::to_string(seed) + "|" + std::to_string(Engine::kFractureVersion);
 }
 
 std::shared_ptr<const Engine::FractureResult> CutCached(const Engine::MeshData& mesh, const std::string& name,
@@ -52,7 +53,8 @@ std::shared_ptr<const Engine::FractureResult> CutCached(const Engine::MeshData& 
     Cache& cache = TheCache();
     std::string key = KeyOf(mesh, name, settings, seed);
     if (auto it = cache.results.find(key); it != cache.results.end()) return it->second;
-    auto result = std::make_shared<const Engine::FractureResult>(Engine::Fracture(mesh, name, settings, seed));
+    auto result =
+        std::make_shared<const Engine::FractureResult>(Engine::Fracture(mesh, name, settings, seed));
     cache.results.emplace(key, result);
     cache.order.push_back(key);
     while (cache.order.size() > CACHE_LIMIT) {
@@ -68,7 +70,9 @@ void RuntimeFracture::ClearCache() {
     TheCache().order.clear();
 }
 
-std::size_t RuntimeFracture::CacheSize() { return TheCache().results.size(); }
+std::size_t RuntimeFracture::CacheSize() {
+    return TheCache().results.size();
+}
 
 const std::vector<Engine::Ref<Engine::GameObject>>& RuntimeFracture::FractureObject() {
     _fragments.clear();
@@ -80,7 +84,8 @@ const std::vector<Engine::Ref<Engine::GameObject>>& RuntimeFracture::FractureObj
         CutCached(filter->GetSharedMesh()->GetData(), source.GetName(), _settings, _seed);
 
     std::vector<std::shared_ptr<Engine::Material>> materials;
-    if (auto* renderer = source.GetComponent<Engine::MeshRenderer>()) materials = renderer->GetSharedMaterials();
+    if (auto* renderer = source.GetComponent<Engine::MeshRenderer>())
+        materials = renderer->GetSharedMaterials();
     // The outer submeshes keep the source's materials; the cut faces come after them.
     materials.resize(result->InnerSubmesh, materials.empty() ? nullptr : materials.back());
     materials.push_back(_insideMaterial);

@@ -22,7 +22,9 @@ public:
     void SetSettings(const Engine::FractureSettings& settings) { _settings = settings; }
     int Seed() const { return _seed; }
     void SetSeed(int seed) { _seed = seed; }
-    void SetInsideMaterial(std::shared_ptr<Engine::Material> material) { _insideMaterial = std::move(material); }
+    void SetInsideMaterial(std::shared_ptr<Engine::Material> material) {
+        _insideMaterial = std::move(material);
+    }
 
     // Cuts the mesh of this object's MeshFilter, with the materials of its MeshRenderer on the outer faces
     // and the inside material on the cut faces. Fragment objects are active, renderers on, each standing at

@@ -33,16 +33,18 @@ void StoneSplitter::SnapMeshToCenter(StoneMesh& stoneMesh) {
     if (center == glm::vec3(0.0f)) return;
     for (glm::vec3& p : data.Positions) p -= center;
     data.RecalculateBounds();
-    filter->SetSharedMesh(std::make_shared<Engine::Mesh>(std::move(data), filter->GetSharedMesh()->GetName()));
+    filter->SetSharedMesh(
+        std::make_shared<Engine::Mesh>(std::move(data), filter->GetSharedMesh()->GetName()));
 }
 
-std::optional<SplittedStone> StoneSplitter::Split(Engine::Transform& parent, Stone::StoneStats& stoneStats, int seed,
-                                                  std::string_view meshId) {
+std::optional<SplittedStone> StoneSplitter::Split(Engine::Transform& parent, Stone::StoneStats& stoneStats,
+                                                  int seed, std::string_view meshId) {
     Engine::GameObject* copy = Engine::Templates::Instantiate(stoneStats.Prefab(), &parent);
     StoneMesh* model = copy != nullptr ? copy->GetComponent<StoneMesh>() : nullptr;
     if (model == nullptr) {
-        Engine::Log::Error("StoneStats " + stoneStats.ID() + " has no stone model at '" + stoneStats.Prefab() + "'",
-                           &stoneStats);
+        Engine::Log::Error(
+            "StoneStats " + stoneStats.ID() + " has no stone model at '" + stoneStats.Prefab() + "'",
+            &stoneStats);
         if (copy != nullptr) Engine::Destroy(*copy);
         return std::nullopt;
     }
@@ -55,7 +57,8 @@ std::optional<SplittedStone> StoneSplitter::Split(Engine::Transform& parent, Sto
     fracture.SetSeed(seed);
     auto inside = std::make_shared<Engine::Material>(stoneStats.ID() + " inside");
     if (!model->InnerMaterial().empty())
-        if (auto texture = Engine::ArtCache::LoadTexture(model->InnerMaterial())) inside->SetMainTexture(texture);
+        if (auto texture = Engine::ArtCache::LoadTexture(model->InnerMaterial()))
+            inside->SetMainTexture(texture);
     fracture.SetInsideMaterial(std::move(inside));
     std::vector<Engine::Ref<Engine::GameObject>> pieces = fracture.FractureObject();
     Engine::GameObject* root = fracture.Roots().empty() ? nullptr : fracture.Roots().back().Get();
@@ -93,9 +96,9 @@ std::vector<StonePiece> StoneCreator::IterateFragments(const std::vector<Engine:
     return pieces;
 }
 
-std::unique_ptr<StoneLinks> StoneCreator::GetStone(const SplittedStone& splittedStone,
-                                                   IStoneShatterData& stoneShatterData, const StoneLevel& stoneLevel,
-                                                   const Korvath::Vastrel::Stones::StoneCreateData& createData) {
+std::unique_ptr<StoneLinks> StoneCreator::GetStone(
+    const SplittedStone& splittedStone, IStoneShatterData& stoneShatterData, const StoneLevel& stoneLevel,
+    const Korvath::Vastrel::Stones::StoneCreateData& createData) {
     StoneMesh* model = splittedStone.StoneMeshInstance();
     Engine::GameObject* root = splittedStone.Root();
     if (model == nullptr || root == nullptr) return nullptr;
@@ -118,8 +121,10 @@ std::unique_ptr<StoneLinks> StoneCreator::GetStone(const SplittedStone& splitted
         searcher = &root->AddComponent<Pathfinding::AttachedToCenterSearcher>();
     }
     auto watcher = std::make_unique<StonePiecesWatcher>(&compound, searcher);
-    auto statistics = std::make_unique<StoneStatistics>(compound.StonePieces(), stoneShatterData.GetNumberOfPieces());
-    return std::make_unique<StoneLinks>(std::move(watcher), &compound, &piecesRoot, searcher, std::move(statistics),
-                                        model, stoneLevel, createData, splittedStone.StoneStats());
+    auto statistics =
+        std::make_unique<StoneStatistics>(compound.StonePieces(), stoneShatterData.GetNumberOfPieces());
+    return std::make_unique<StoneLinks>(std::move(watcher), &compound, &piecesRoot, searcher,
+                                        std::move(statistics), model, stoneLevel, createData,
+                                        splittedStone.StoneStats());
 }
 }  // namespace Core::Stone

@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Core/GameObject.h"
@@ -20,9 +20,13 @@ namespace Core::Stone {
 // A stone kind's model, cut into fragments that wait under their root to become pieces.
 class SplittedStone {
 public:
-    SplittedStone(Engine::GameObject* root, std::vector<Engine::Ref<Engine::GameObject>> pieces, StoneMesh* stoneMesh,
-                  int seed, Stone::StoneStats* stoneStats)
-        : _root(root), _pieces(std::move(pieces)), _stoneMesh(stoneMesh), _seed(seed), _stoneStats(stoneStats) {}
+    SplittedStone(Engine::GameObject* root, std::vector<Engine::Ref<Engine::GameObject>> pieces,
+                  StoneMesh* stoneMesh, int seed, Stone::StoneStats* stoneStats)
+        : _root(root),
+          _pieces(std::move(pieces)),
+          _stoneMesh(stoneMesh),
+          _seed(seed),
+          _stoneStats(stoneStats) {}
 
     Engine::GameObject* Root() const { return _root.Get(); }
     // The fragments still there, in fracture order.
@@ -43,8 +47,8 @@ private:
 class StoneSplitter {
 public:
     // Null when the kind has no usable model (logged). An empty mesh id draws a variant by weight.
-    static std::optional<SplittedStone> Split(Engine::Transform& parent, Stone::StoneStats& stoneStats, int seed,
-                                              std::string_view meshId);
+    static std::optional<SplittedStone> Split(Engine::Transform& parent, Stone::StoneStats& stoneStats,
+                                              int seed, std::string_view meshId);
     // Moves the mesh's vertices so that its bounds centre is the model's origin, where the fossil sits.
     static void SnapMeshToCenter(StoneMesh& stoneMesh);
 };
@@ -56,13 +60,14 @@ public:
     explicit StoneCreator(FossilAndStone::IPieceInteract* toolAction) : _toolAction(toolAction) {}
 
     // For a rock with a fossil the piece graph is linked by the rock assembly, once the centre exists.
-    std::unique_ptr<StoneLinks> GetStone(const SplittedStone& splittedStone, IStoneShatterData& stoneShatterData,
-                                         const StoneLevel& stoneLevel,
+    std::unique_ptr<StoneLinks> GetStone(const SplittedStone& splittedStone,
+                                         IStoneShatterData& stoneShatterData, const StoneLevel& stoneLevel,
                                          const Korvath::Vastrel::Stones::StoneCreateData& createData);
 
 private:
-    std::vector<StonePiece> IterateFragments(const std::vector<Engine::GameObject*>& fragments, StoneMesh& model,
-                                             Engine::GameObject& root, IStoneShatterData& data, const StoneLevel& level);
+    std::vector<StonePiece> IterateFragments(const std::vector<Engine::GameObject*>& fragments,
+                                             StoneMesh& model, Engine::GameObject& root,
+                                             IStoneShatterData& data, const StoneLevel& level);
 
     FossilAndStone::IPieceInteract* _toolAction;
 };

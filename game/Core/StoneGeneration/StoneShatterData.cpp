@@ -11,15 +11,19 @@ namespace Core::Stone {
 
 RandomShatterData::RandomShatterData(std::vector<StonePieceStats*> stoneMaterials, bool emptyRock, int seed,
                                      const Korvath::Tools::InsideColliderDestroy* insideColliderAction)
-    : _stoneMaterials(std::move(stoneMaterials)), _insideColliderAction(insideColliderAction),
-      _seed(seed == 0 ? Engine::Random::Range(1, 101) : seed), _emptyRock(emptyRock) {}
+    : _stoneMaterials(std::move(stoneMaterials)),
+      _insideColliderAction(insideColliderAction),
+      _seed(seed == 0 ? Engine::Random::Range(1, 101) : seed),
+      _emptyRock(emptyRock) {}
 
 StonePieceStats* RandomShatterData::GetStats(int) {
     if (_stoneMaterials.empty()) return nullptr;
-    return _stoneMaterials[static_cast<size_t>(QuovarExtentions::Random::RandomTools::RandomIndex(_stoneMaterials))];
+    return _stoneMaterials[static_cast<size_t>(
+        QuovarExtentions::Random::RandomTools::RandomIndex(_stoneMaterials))];
 }
 
-std::vector<Engine::GameObject*> RandomShatterData::ValidateFragments(const std::vector<Engine::GameObject*>& pieces) {
+std::vector<Engine::GameObject*> RandomShatterData::ValidateFragments(
+    const std::vector<Engine::GameObject*>& pieces) {
     if (_insideColliderAction == nullptr) return pieces;
     std::vector<Engine::GameObject*> kept;
     kept.reserve(pieces.size());
@@ -40,12 +44,16 @@ std::vector<Engine::GameObject*> RandomShatterData::ValidateFragments(const std:
 
 SavesShatterData::SavesShatterData(std::vector<StonePieceSave> stonePieceSaves, int shatterSeed,
                                    std::vector<StonePieceStats*> stats, int numberOfPieces, bool emptyRock)
-    : _stats(std::move(stats)), _stonePieceSaves(std::move(stonePieceSaves)), _numberOfPieces(numberOfPieces),
-      _shatterSeed(shatterSeed), _emptyRock(emptyRock) {
+    : _stats(std::move(stats)),
+      _stonePieceSaves(std::move(stonePieceSaves)),
+      _numberOfPieces(numberOfPieces),
+      _shatterSeed(shatterSeed),
+      _emptyRock(emptyRock) {
     for (size_t i = 0; i < _stonePieceSaves.size(); ++i) _byName.emplace(_stonePieceSaves[i].Name, i);
 }
 
-std::vector<Engine::GameObject*> SavesShatterData::ValidateFragments(const std::vector<Engine::GameObject*>& pieces) {
+std::vector<Engine::GameObject*> SavesShatterData::ValidateFragments(
+    const std::vector<Engine::GameObject*>& pieces) {
     std::vector<Engine::GameObject*> kept;
     std::set<size_t> used;
     _kept.clear();
@@ -81,9 +89,10 @@ StonePieceStats* SavesShatterData::GetStats(int index) {
     if (save == nullptr) return _stats.empty() ? nullptr : _stats.front();
     for (StonePieceStats* stats : _stats)
         if (stats != nullptr && stats->ID() == save->StonePieceStatsID) return stats;
-    Engine::Log::Error("The saved piece " + save->Name + " names the piece kind '" + save->StonePieceStatsID +
-                       "', which does not exist; it is rebuilt as " +
-                       (_stats.empty() || _stats.front() == nullptr ? std::string("nothing") : _stats.front()->ID()));
+    Engine::Log::Error(
+        "The saved piece " + save->Name + " names the piece kind '" + save->StonePieceStatsID +
+        "', which does not exist; it is rebuilt as " +
+        (_stats.empty() || _stats.front() == nullptr ? std::string("nothing") : _stats.front()->ID()));
     return _stats.empty() ? nullptr : _stats.front();
 }
 

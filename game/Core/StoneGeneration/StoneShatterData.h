@@ -24,7 +24,8 @@ public:
     virtual int GetNumberOfPieces() = 0;
     virtual int GetShatterSeed() = 0;
     // The fragments to keep, in their order; the others are destroyed.
-    virtual std::vector<Engine::GameObject*> ValidateFragments(const std::vector<Engine::GameObject*>& pieces) = 0;
+    virtual std::vector<Engine::GameObject*> ValidateFragments(
+        const std::vector<Engine::GameObject*>& pieces) = 0;
     virtual bool EmptyRock() const = 0;
 };
 
@@ -43,7 +44,8 @@ public:
     int GetNumberOfPieces() override { return 0; }
     int GetShatterSeed() override { return _seed; }
     void SetSeed(int seed) { _seed = seed; }
-    std::vector<Engine::GameObject*> ValidateFragments(const std::vector<Engine::GameObject*>& pieces) override;
+    std::vector<Engine::GameObject*> ValidateFragments(
+        const std::vector<Engine::GameObject*>& pieces) override;
     bool EmptyRock() const override { return _emptyRock; }
 
 private:
@@ -59,14 +61,15 @@ private:
 // with an error, and keeps its saved health.
 class SavesShatterData final : public IStoneShatterData {
 public:
-    SavesShatterData(std::vector<StonePieceSave> stonePieceSaves, int shatterSeed, std::vector<StonePieceStats*> stats,
-                     int numberOfPieces, bool emptyRock);
+    SavesShatterData(std::vector<StonePieceSave> stonePieceSaves, int shatterSeed,
+                     std::vector<StonePieceStats*> stats, int numberOfPieces, bool emptyRock);
 
     StonePieceStats* GetStats(int index) override;
     float GetHealth(int index) override;
     int GetNumberOfPieces() override { return _numberOfPieces; }
     int GetShatterSeed() override { return _shatterSeed; }
-    std::vector<Engine::GameObject*> ValidateFragments(const std::vector<Engine::GameObject*>& pieces) override;
+    std::vector<Engine::GameObject*> ValidateFragments(
+        const std::vector<Engine::GameObject*>& pieces) override;
     bool EmptyRock() const override { return _emptyRock; }
 
     // Saved names no kept fragment matched (after ValidateFragments).

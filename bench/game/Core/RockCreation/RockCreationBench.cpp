@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include "engine/Core/Log.h"
@@ -38,7 +37,9 @@ Content& TheContent() {
     return content;
 }
 
-void EndFrame() { Engine::PlayerLoop::RunFrame(); }
+void EndFrame() {
+    Engine::PlayerLoop::RunFrame();
+}
 
 // A fresh rock with a fossil: both fractures (nothing cached), the inside test and the assembly.
 void BM_FreshRock(benchmark::State& state) {
@@ -47,7 +48,8 @@ void BM_FreshRock(benchmark::State& state) {
     int seed = 1;
     for (auto _ : state) {
         Core::FossilAndStone::RuntimeFracture::ClearCache();
-        IRock* rock = RockCreator::CreateRock(content.fossil, *content.stone, 1, &content.tool, "test_a", seed);
+        IRock* rock =
+            RockCreator::CreateRock(content.fossil, *content.stone, 1, &content.tool, "test_a", seed);
         benchmark::DoNotOptimize(rock);
         state.PauseTiming();
         rock->Destroy();
@@ -82,8 +84,12 @@ void RebuildFromRecord(benchmark::State& state, bool cached) {
         state.ResumeTiming();
     }
 }
-void BM_RebuildFromRecord(benchmark::State& state) { RebuildFromRecord(state, false); }
-void BM_RebuildFromRecordCached(benchmark::State& state) { RebuildFromRecord(state, true); }
+void BM_RebuildFromRecord(benchmark::State& state) {
+    RebuildFromRecord(state, false);
+}
+void BM_RebuildFromRecordCached(benchmark::State& state) {
+    RebuildFromRecord(state, true);
+}
 BENCHMARK(BM_RebuildFromRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildFromRecordCached)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Data/Resources.h"
-#include "game/Core/Fossil/FossilStats.h"
 #include "game/Core/Fossil/FossilSounds.h"
+#include "game/Core/Fossil/FossilStats.h"
 #include "game/Core/RegisterTypes.h"
 #include "tests/libs/MemorySaveSystem/MemoryFixture.h"
 

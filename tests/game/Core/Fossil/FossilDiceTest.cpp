@@ -78,8 +78,10 @@ TEST_F(FossilDiceCase, WeightsShiftAndClampToTheirRange) {
 }
 
 TEST_F(FossilDiceCase, InitRestoresSavedWeightsByIdAndZeroesEntriesWithoutKind) {
-    MemorySaveSystem::Save("FossilDice_Site", FossilDice::SaveData{{{70, "Belemnite"}, {90, ""}, {55, "NoSuchFossil"}}});
-    auto dice = Table("Site", {{"Ammonite", 10, 0, 0}, {"Belemnite", 10, 0, 0}, {"", 10, 0, 60}, {"Gone", 10, 0, 0}});
+    MemorySaveSystem::Save("FossilDice_Site",
+                           FossilDice::SaveData{{{70, "Belemnite"}, {90, ""}, {55, "NoSuchFossil"}}});
+    auto dice =
+        Table("Site", {{"Ammonite", 10, 0, 0}, {"Belemnite", 10, 0, 0}, {"", 10, 0, 60}, {"Gone", 10, 0, 0}});
     dice->Init();
     EXPECT_EQ(Weights(*dice), (std::vector<int>{10, 70, 0, 0}));
     std::vector<FossilData*> values = dice->Values();
@@ -133,7 +135,8 @@ TEST_F(FossilDiceCase, BeforeSaveActionEndsWithTheTable) {
         EXPECT_EQ(Memory::BeforeSavedCount(), before + 1);
         dice->Entries()[0].SetWeight(42);
         ASSERT_TRUE(Memory::WriteToFile());
-        EXPECT_EQ(MemorySaveSystem::Load<FossilDice::SaveData>("FossilDice_Short").Data().Saves[0].Weight, 42);
+        EXPECT_EQ(MemorySaveSystem::Load<FossilDice::SaveData>("FossilDice_Short").Data().Saves[0].Weight,
+                  42);
     }
     EXPECT_EQ(Memory::BeforeSavedCount(), before);
 }

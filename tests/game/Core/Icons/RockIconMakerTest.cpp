@@ -18,7 +18,8 @@ void Layers(Engine::GameObject& object, std::vector<int>& out) {
 
 TEST_F(IconCase, APictureOfAStoredRockLeavesItAsItWas) {
     Core::FossilAndStone::NullPieceInteract tool;
-    IRock* rock = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, 1, &tool, "test_a", 2);
+    IRock* rock = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, 1,
+                                          &tool, "test_a", 2);
     ASSERT_NE(rock, nullptr);
     Engine::GameObject& holder = Engine::GameObject::Create("Backpack's container");
     holder.SetActive(false);

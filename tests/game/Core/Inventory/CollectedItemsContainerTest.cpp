@@ -30,7 +30,8 @@ public:
     void Destroy() override { Engine::Destroy(Component::GetGameObject()); }
     SedimentaryRockSave CreateSave() override {
         if (failSave) throw std::runtime_error("crushed");
-        return SedimentaryRockSave({"Ammonite", -1}, {}, Core::CompleteRock::SedimentaryRockSaveType::CleanFossil);
+        return SedimentaryRockSave({"Ammonite", -1}, {},
+                                   Core::CompleteRock::SedimentaryRockSaveType::CleanFossil);
     }
     int capacity = 1;
     float priority = 0;
@@ -42,19 +43,24 @@ protected:
     void SetUp() override {
         RockCase::SetUp();
         Write("Inventory/ItemCreator", R"({"type": "CollectableItemCreator"})");
-        Write("Inventory/Backpack", R"({"type": "CollectedItemsContainer", "SAVE_KEY": "COLLECTED_ITEMS_BACKPACK",
+        Write("Inventory/Backpack",
+              R"({"type": "CollectedItemsContainer", "SAVE_KEY": "COLLECTED_ITEMS_BACKPACK",
             "_creator": {"asset": "Inventory/ItemCreator"}})");
-        Write("Inventory/Storehouse", R"({"type": "CollectedItemsContainer", "SAVE_KEY": "COLLECTED_ITEMS_STOREHOUSE",
+        Write("Inventory/Storehouse",
+              R"({"type": "CollectedItemsContainer", "SAVE_KEY": "COLLECTED_ITEMS_STOREHOUSE",
             "_creator": {"asset": "Inventory/ItemCreator"}, "_baseLimit": 30, "_limit": 30})");
         ContainersInit::InitContainers();
         backpack = Engine::Resources::Load<CollectedItemsContainer>("Inventory/Backpack");
         storehouse = Engine::Resources::Load<CollectedItemsContainer>("Inventory/Storehouse");
         ASSERT_NE(backpack, nullptr);
         ASSERT_NE(storehouse, nullptr);
-        connections += backpack->AddFailed().AddListener([this] { journal.push_back("backpack add failed"); });
+        connections +=
+            backpack->AddFailed().AddListener([this] { journal.push_back("backpack add failed"); });
         connections += backpack->Full().AddListener([this] { journal.push_back("backpack full"); });
-        connections += storehouse->AddFailed().AddListener([this] { journal.push_back("storehouse add failed"); });
-        connections += backpack->ItemAdded().Add([this](CollectableItemInventoryData*) { journal.push_back("added"); });
+        connections +=
+            storehouse->AddFailed().AddListener([this] { journal.push_back("storehouse add failed"); });
+        connections +=
+            backpack->ItemAdded().Add([this](CollectableItemInventoryData*) { journal.push_back("added"); });
     }
     FakeItem& Item(float priority = 0, int capacity = 1) {
         auto& item = Engine::GameObject::Create("item").AddComponent<FakeItem>();
@@ -131,7 +137,8 @@ TEST_F(ContainerCase, UnloadTakeAndRemoveOfItemsNotStoredDoNothing) {
 
 TEST_F(ContainerCase, ARestartRebuildsEveryItemAndKeepsTheUnreadableOne) {
     Core::FossilAndStone::NullPieceInteract tool;
-    Engine::Resources::Load<Core::CompleteRock::CollectableItemCreator>("Inventory/ItemCreator")->SetPieceInteract(&tool);
+    Engine::Resources::Load<Core::CompleteRock::CollectableItemCreator>("Inventory/ItemCreator")
+        ->SetPieceInteract(&tool);
     auto* rock = Core::CompleteRock::RockCreator::CreateRock(
         Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, 1, &tool, "test_a", 8);
     auto* empty = Core::CompleteRock::RockCreator::CreateRock(nullptr, *stone, 2, &tool, "test_b", 9);

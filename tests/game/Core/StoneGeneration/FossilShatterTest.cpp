@@ -65,8 +65,8 @@ TEST_F(FossilShatterCase, BuildsTheFossilWithHiddenFragmentsAndACentreNode) {
     ASSERT_NE(stats, nullptr);
     Engine::GameObject& rock = Engine::GameObject::Create("Rock");
     FossilShatter shatter(&tool);
-    Core::Fossil::FossilLinks fossil =
-        shatter.GetFossil(rock.GetTransform(), *stats, *FractureArg::FossilExample(), FossilRandomShatterData());
+    Core::Fossil::FossilLinks fossil = shatter.GetFossil(
+        rock.GetTransform(), *stats, *FractureArg::FossilExample(), FossilRandomShatterData());
 
     Core::Fossil::FossilMesh* model = fossil.Mesh();
     ASSERT_NE(model, nullptr);
@@ -112,7 +112,8 @@ TEST_F(FossilShatterCase, KindsThatCannotMakeAFossilThrowAndLeaveNothing) {
         {"SplitBehavior/FossilExample", R"({"type": "FractureArg", "amountOfFragments": 4})"},
         {"FossilRarity/Common", R"({"type": "FossilRarity"})"},
         {"FossilSounds/Shell", R"({"type": "FossilSounds"})"},
-        {"FossilStats/NoModel", R"({"type": "FossilStats", "fossilRarity": {"asset": "FossilRarity/Common"}})"},
+        {"FossilStats/NoModel",
+         R"({"type": "FossilStats", "fossilRarity": {"asset": "FossilRarity/Common"}})"},
         {"FossilStats/Silent",
          R"({"type": "FossilStats", "fossilMesh_PREFAB": "Prefabs/Silent", "fossilRarity": {"asset": "FossilRarity/Common"}})"},
         {"FossilStats/Plain", R"({"type": "FossilStats", "fossilMesh_PREFAB": "Prefabs/Sounding"})"},
@@ -137,7 +138,8 @@ TEST_F(FossilShatterCase, KindsThatCannotMakeAFossilThrowAndLeaveNothing) {
         ASSERT_NE(stats, nullptr) << c.id;
         EXPECT_EQ(FossilShatter::Check(*stats), c.message);
         try {
-            shatter.GetFossil(rock.GetTransform(), *stats, *FractureArg::FossilExample(), FossilRandomShatterData());
+            shatter.GetFossil(rock.GetTransform(), *stats, *FractureArg::FossilExample(),
+                              FossilRandomShatterData());
             ADD_FAILURE() << c.id << " made a fossil";
         } catch (const FossilShatterException& error) {
             EXPECT_EQ(std::string(error.what()), c.message);
@@ -166,10 +168,12 @@ TEST_F(FossilShatterCase, HitsPlayAHitClipAndTheKillingHitOnlyTheBreakClip) {
     played->Clear();
     fossil.Core()->GetDamage(1);
     ASSERT_EQ(played->History().size(), 1u);
-    EXPECT_NE(played->History()[0].clip.find("fossil_hit_shell"), std::string::npos) << played->History()[0].clip;
+    EXPECT_NE(played->History()[0].clip.find("fossil_hit_shell"), std::string::npos)
+        << played->History()[0].clip;
     Engine::PlayerLoop::RunFrames(40, 1.0 / 60.0);
     played->Clear();
     fossil.Core()->GetDamage(100);
     ASSERT_EQ(played->History().size(), 1u);
-    EXPECT_NE(played->History()[0].clip.find("fossil_break_shell"), std::string::npos) << played->History()[0].clip;
+    EXPECT_NE(played->History()[0].clip.find("fossil_break_shell"), std::string::npos)
+        << played->History()[0].clip;
 }

@@ -22,8 +22,8 @@ protected:
     void SetUp() override { Engine::PlayerLoop::Reset(); }
     void TearDown() override { Engine::PlayerLoop::Reset(); }
 
-    Engine::GameObject& Child(const char* name, std::shared_ptr<Engine::Material> material, glm::vec3 position,
-                              Engine::Transform* parent = nullptr) {
+    Engine::GameObject& Child(const char* name, std::shared_ptr<Engine::Material> material,
+                              glm::vec3 position, Engine::Transform* parent = nullptr) {
         Engine::GameObject& child = Engine::GameObject::Create(name, parent ? parent : &rock->GetTransform());
         child.GetTransform().SetLocalPosition(position);
         child.AddComponent<Engine::MeshFilter>().SetSharedMesh(Triangle());

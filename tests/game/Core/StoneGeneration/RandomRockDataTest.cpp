@@ -12,9 +12,11 @@ class RandomRockDataCase : public RockTest::RockCase {
 protected:
     void SetUp() override {
         RockCase::SetUp();
-        Write("StoneStats/OtherStone", R"({"type": "StoneStats", "stoneMesh_PREFAB": "Prefabs/Stones/TestStone",
+        Write("StoneStats/OtherStone",
+              R"({"type": "StoneStats", "stoneMesh_PREFAB": "Prefabs/Stones/TestStone",
             "groupStats": {"asset": "StoneGroups/TestGroup"}})");
-        Write("StoneStats/NoTableStone", R"({"type": "StoneStats", "stoneMesh_PREFAB": "Prefabs/Stones/TestStone",
+        Write("StoneStats/NoTableStone",
+              R"({"type": "StoneStats", "stoneMesh_PREFAB": "Prefabs/Stones/TestStone",
             "groupStats": {"asset": "StoneGroups/TestGroup"}})");
         Write("RockData/Test", R"({"type": "RandomRockData", "_amount": 2,
             "_stoneStats": {"_gameObjects": [{"Object": {"asset": "StoneStats/TestStone"}, "Weight": 1}]},
@@ -57,7 +59,8 @@ TEST_F(RandomRockDataCase, PreviewsWaitCutAndConvertOnceIntoARockWithTheirOwnFra
     EXPECT_EQ(selector->Rock(), rock);
     EXPECT_EQ(converted, 1);
     EXPECT_EQ(rock->Stone().Level().Level(), 2);
-    EXPECT_EQ(rock->CreateSave().StoneSave.ShatterSeed, split->Seed()) << "the preview's seed is kept for the save";
+    EXPECT_EQ(rock->CreateSave().StoneSave.ShatterSeed, split->Seed())
+        << "the preview's seed is kept for the save";
     for (const auto& piece : rock->Stone().Compound()->StonePieces())
         EXPECT_NE(std::find(cut.begin(), cut.end(), piece.Core()->GetGameObject().GetName()), cut.end())
             << "a converted preview is not cut again";

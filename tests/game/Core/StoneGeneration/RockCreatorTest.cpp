@@ -58,17 +58,20 @@ TEST_F(RockCreatorCase, SameStoneMeshAndSeedGiveTheSameFragmentsThroughTheAssemb
     const auto& b = second->Stone().Compound()->StonePieces();
     for (size_t i = 0; i < a.size(); ++i) {
         const Engine::MeshData& mesh = a[i].InvisiblePiece()->MeshFilter()->GetSharedMesh()->GetData();
-        EXPECT_EQ(Engine::SignedVolume(mesh), Engine::SignedVolume(b[i].InvisiblePiece()->MeshFilter()->GetSharedMesh()->GetData()));
+        EXPECT_EQ(Engine::SignedVolume(mesh),
+                  Engine::SignedVolume(b[i].InvisiblePiece()->MeshFilter()->GetSharedMesh()->GetData()));
         EXPECT_TRUE(Engine::IsClosed(mesh)) << firstOrder[i];
         total += Engine::SignedVolume(mesh);
     }
     const Engine::MeshData& whole = first->Stone().MeshInstance()->MeshFilter()->GetSharedMesh()->GetData();
     EXPECT_NEAR(total, Engine::SignedVolume(whole), 1e-4 * Engine::SignedVolume(whole));
-    EXPECT_FALSE(first->Stone().MeshInstance()->GetGameObject().ActiveSelf()) << "the uncut model is put away";
+    EXPECT_FALSE(first->Stone().MeshInstance()->GetGameObject().ActiveSelf())
+        << "the uncut model is put away";
 }
 
 TEST_F(RockCreatorCase, ARockSavedAndRebuiltHasTheSamePiecesHealthAndKind) {
-    IRock* made = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, 2, &tool, "", 9);
+    IRock* made = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, 2,
+                                          &tool, "", 9);
     auto* rock = dynamic_cast<SedimentaryRock*>(made);
     ASSERT_NE(rock, nullptr);
     const auto& pieces = rock->Stone().Compound()->StonePieces();
@@ -110,7 +113,8 @@ TEST_F(RockCreatorCase, RestoreMatchesPiecesByNameWhenASavedNameIsNoLongerMade) 
 }
 
 TEST_F(RockCreatorCase, RecordsThatCannotBeRebuiltAsSavedAreHandledSafely) {
-    IRock* rock = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Belemnite"), *stone, 1, &tool, "test_a", 3);
+    IRock* rock = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Belemnite"), *stone, 1,
+                                          &tool, "test_a", 3);
     ASSERT_NE(rock, nullptr);
     SedimentaryRockSave good = ThroughJson(rock->CreateSave());
 
@@ -136,11 +140,13 @@ TEST_F(RockCreatorCase, RecordsThatCannotBeRebuiltAsSavedAreHandledSafely) {
 }
 
 TEST_F(RockCreatorCase, AFreshFossilRockKeepsNoFragmentInsideItsFossil) {
-    IRock* made = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Trilobite"), *stone, 1, &tool, "test_a", 4);
+    IRock* made = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Trilobite"), *stone, 1,
+                                          &tool, "test_a", 4);
     auto* rock = dynamic_cast<SedimentaryRock*>(made);
     ASSERT_NE(rock, nullptr);
     IRock* empty = RockCreator::CreateRock(nullptr, *stone, 1, &tool, "test_a", 4);
-    EXPECT_LE(rock->Stone().Compound()->StonePieces().size(), empty->Stone().Compound()->StonePieces().size());
+    EXPECT_LE(rock->Stone().Compound()->StonePieces().size(),
+              empty->Stone().Compound()->StonePieces().size());
     EXPECT_EQ(rock->GetGameObject().GetName(), "SedimentaryRock");
     EXPECT_EQ(empty->GetGameObject().GetName(), "EmptyRock");
     ASSERT_NE(rock->Combiner(), nullptr);
@@ -148,7 +154,8 @@ TEST_F(RockCreatorCase, AFreshFossilRockKeepsNoFragmentInsideItsFossil) {
 }
 
 TEST_F(RockCreatorCase, WhenTheFossilDiesTheRockBurstsAndItsRootsFadeAway) {
-    IRock* made = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, 1, &tool, "test_a", 6);
+    IRock* made = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, 1,
+                                          &tool, "test_a", 6);
     auto* rock = dynamic_cast<SedimentaryRock*>(made);
     ASSERT_NE(rock, nullptr);
     EXPECT_FLOAT_EQ(rock->CreateSave().FossilSave.RemainingHealth, 4) << "a full fossil saves its maximum";
@@ -164,7 +171,8 @@ TEST_F(RockCreatorCase, WhenTheFossilDiesTheRockBurstsAndItsRootsFadeAway) {
     EXPECT_FALSE(rock->Fossil().Mesh()->GetGameObject().ActiveSelf());
     ASSERT_NE(fossilRoot.Get(), nullptr);
     EXPECT_TRUE(fossilRoot.Get()->ActiveSelf());
-    EXPECT_EQ(fossilRoot.Get()->GetTransform().GetParent(), nullptr) << "burst roots stand at the top of the scene";
+    EXPECT_EQ(fossilRoot.Get()->GetTransform().GetParent(), nullptr)
+        << "burst roots stand at the top of the scene";
     EXPECT_EQ(stoneRoot.Get()->GetTransform().GetParent(), nullptr);
     EXPECT_TRUE(collider.Get()->InteractionDisabled());
 
@@ -172,5 +180,6 @@ TEST_F(RockCreatorCase, WhenTheFossilDiesTheRockBurstsAndItsRootsFadeAway) {
     EXPECT_EQ(stoneRoot.Get(), nullptr) << "faded out";
     EXPECT_EQ(fossilRoot.Get(), nullptr);
     SedimentaryRockSave save = rock->CreateSave();
-    EXPECT_TRUE(save.StoneSave.remainedPieces.empty()) << "a crushed rock's record holds nothing that is gone";
+    EXPECT_TRUE(save.StoneSave.remainedPieces.empty())
+        << "a crushed rock's record holds nothing that is gone";
 }

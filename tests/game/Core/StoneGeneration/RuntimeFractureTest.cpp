@@ -40,7 +40,8 @@ protected:
         Cut cut;
         for (const auto& fragment : fracture.FractureObject()) {
             Engine::GameObject* piece = fragment.Get();
-            const Engine::MeshData& data = piece->GetComponent<Engine::MeshFilter>()->GetSharedMesh()->GetData();
+            const Engine::MeshData& data =
+                piece->GetComponent<Engine::MeshFilter>()->GetSharedMesh()->GetData();
             cut.names.push_back(piece->GetName());
             cut.volumes.push_back(Engine::SignedVolume(data));
             cut.allClosed = cut.allClosed && Engine::IsClosed(data);
