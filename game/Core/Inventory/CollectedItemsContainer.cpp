@@ -14,6 +14,17 @@ namespace Core::Inventory {
 using CompleteRock::ICollectableItem;
 using CompleteRock::SedimentaryRockSave;
 
+namespace {
+// Rocks by (stone level, put-away time), cleaned fossils as level 0: the order the priority sum means,
+// without the sum's mix-up of levels in sessions longer than 1000 s.
+std::pair<int, float> SortKey(const CollectableItemInventoryData& entry) {
+    ICollectableItem* item = entry.Item();
+    if (item == nullptr) return {0, 0.0f};
+    if (const auto* rock = dynamic_cast<const CompleteRock::RockBase*>(item)) return rock->PriorityKey();
+    return {0, item->InventoryPriority()};
+}
+}  // namespace
+
 CollectedItemsContainer::~CollectedItemsContainer() {
     Unregister();
 }
@@ -136,11 +147,8 @@ bool CollectedItemsContainer::MoveToAnother(CollectableItemInventoryData& entry,
 void CollectedItemsContainer::MoveAllToAnother(CollectedItemsContainer& another, bool unloadByOrder) {
     std::vector<CollectableItemInventoryData*> order = Items();
     if (unloadByOrder)
-        std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
-            float pa = a->Item() != nullptr ? a->Item()->InventoryPriority() : 0;
-            float pb = b->Item() != nullptr ? b->Item()->InventoryPriority() : 0;
-            return pa < pb;
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto* a, const auto* b) { return SortKey(*a) < SortKey(*b); });
     for (CollectableItemInventoryData* entry : order)
         if (!MoveToAnother(*entry, another)) break;
 }

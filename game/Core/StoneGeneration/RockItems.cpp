@@ -56,6 +56,10 @@ float RockBase::InventoryPriority() const {
     return _timeTaken + static_cast<float>(level) * 1000.0f;
 }
 
+std::pair<int, float> RockBase::PriorityKey() const {
+    return {_stone != nullptr ? _stone->Level().Level() : 0, _timeTaken};
+}
+
 void RockBase::TakeToInventory(Engine::Transform& parent) {
     _timeTaken = static_cast<float>(Engine::Time::RealtimeSinceStartup());
     GetTransform().SetParent(&parent, true);

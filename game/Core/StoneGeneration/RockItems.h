@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
@@ -28,6 +29,9 @@ public:
     int InventoryCapacity() const override { return 1; }
     // Put-away time plus 1000 per stone level.
     float InventoryPriority() const override;
+    // The same order without the sum, which mixes levels up once a session passes 1000 s: by stone
+    // level, then by put-away time.
+    std::pair<int, float> PriorityKey() const;
     void TakeToInventory(Engine::Transform& parent) override;
     void SetVisible(bool visible) override;
     void SetActive(bool active) override;

@@ -224,3 +224,19 @@ TEST_F(ContainerCase, TheUpgradeSellsASlotThatSurvivesARestart) {
     Restart();
     EXPECT_EQ(backpack->MaxCapacity(), 7);
 }
+
+TEST_F(ContainerCase, MovesByOrderPutLowerLevelsFirstAlsoInLongSessions) {
+    Core::FossilAndStone::NullPieceInteract tool;
+    auto* levelTwo = Core::CompleteRock::RockCreator::CreateRock(nullptr, *stone, 2, &tool, "test_a", 1);
+    auto* levelOne = Core::CompleteRock::RockCreator::CreateRock(nullptr, *stone, 1, &tool, "test_a", 2);
+    clock->Advance(100);
+    ASSERT_TRUE(backpack->Add(*levelTwo));
+    EXPECT_NEAR(levelTwo->InventoryPriority(), 2100, 1);
+    clock->Advance(1400);
+    ASSERT_TRUE(backpack->Add(*levelOne));
+    EXPECT_GT(levelOne->InventoryPriority(), levelTwo->InventoryPriority()) << "the sum mixes the levels up";
+    storehouse->SetMaxCapacity(1);
+    backpack->MoveAllToAnother(*storehouse, true);
+    ASSERT_EQ(storehouse->Items().size(), 1u);
+    EXPECT_EQ(storehouse->Items()[0]->Item(), levelOne) << "the lower level goes first";
+}

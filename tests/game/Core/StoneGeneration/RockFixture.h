@@ -23,7 +23,7 @@ class RockCase : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::PlayerLoop::Reset();
-        Engine::PlayerLoop::UseManualClock();
+        clock = &Engine::PlayerLoop::UseManualClock();
         Game::RegisterAllTypes();
         Engine::Random::InitState(11);
         Core::FossilAndStone::RuntimeFracture::ClearCache();
@@ -50,6 +50,7 @@ protected:
     std::filesystem::path previousContent;
     std::filesystem::path root;
     Core::Stone::StoneStats* stone = nullptr;
+    Engine::ManualClock* clock = nullptr;
     Engine::LogCapture log;
 };
 }  // namespace RockTest
