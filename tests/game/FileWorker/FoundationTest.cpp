@@ -8,6 +8,7 @@
 #include "game/Core/Economics/Currency.h"
 #include "game/Core/GameLoader/GameLoader.h"
 #include "game/FileWorker/Foundation.h"
+#include "game/Setup/GameSetup.h"
 #include "libs/MemorySaveSystem/Load.h"
 #include "libs/MemorySaveSystem/Save.h"
 #include "tests/libs/MemorySaveSystem/MemoryFixture.h"
@@ -25,6 +26,8 @@ protected:
         Engine::Resources::UnloadAll();
         Engine::SceneManager::Reset();
         Engine::Startup::Clear();
+        // The scenes name components of every library.
+        Game::RegisterAllTypes();
         Game::RegisterFoundation();
     }
     void TearDown() override {
