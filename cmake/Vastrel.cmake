@@ -2,6 +2,10 @@
 
 function(vastrel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+  # GCC 12 at -O2 and above warns about std::string's own copies (a known false positive in libstdc++).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(VASTREL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
