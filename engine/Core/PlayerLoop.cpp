@@ -112,8 +112,12 @@ void PlayerLoop::RunFrame() {
     double now = s.clock->Seconds();
     double real = std::max(0.0, now - s.lastSeconds);
     s.lastSeconds = now;
-    // Nothing runs while paused; the pause's length never reaches delays or game time.
-    if (s.isPaused) return;
+    // Only input runs while paused, so the platform can see the resume; the pause's length never reaches
+    // delays or game time.
+    if (s.isPaused) {
+        Systems(Phase::Input).Raise();
+        return;
+    }
 
     s.unpausedRealtime += real;
     Time::_unscaledDeltaTime = static_cast<float>(real);

@@ -9,7 +9,8 @@
 namespace Engine {
 class Component;
 
-// Where engine services hook into a frame. Each phase's services run before the components' hooks of it.
+// Where engine services hook into a frame. Each phase's services run before the components' hooks of it;
+// while the application is paused only the input phase runs.
 enum class Phase { Input, FixedStep, UI, Update, LateUpdate, Render, EndOfFrame };
 
 // The frame: time, input, fixed steps, UI events, Start and Update, resumed tasks, LateUpdate, render,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Core/Log.h"
+#include "engine/Core/PlayerLoop.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Gl/GlBackend.h"
 #include "engine/Render/Graphics.h"
@@ -98,6 +99,8 @@ int Window::FingerIndex(long long sdlFinger, bool create) {
 }
 
 void Window::PumpEvents() {
+    // A paused game draws nothing, so without vsync to pace it the loop would spin: wait for an event.
+    if (PlayerLoop::IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -107,6 +110,9 @@ void Window::PumpEvents() {
                     glm::ivec2 size = DrawableSize();
                     Screen::SetSize(size.x, size.y);
                 }
+                // A minimised window is the desktop's "sent to the background": the game pauses (and saves).
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) PlayerLoop::SetApplicationPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) PlayerLoop::SetApplicationPaused(false);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)

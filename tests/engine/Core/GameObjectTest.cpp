@@ -183,3 +183,26 @@ TEST_F(GameObjectTest, PauseAndQuitReachEveryActiveComponent) {
     EXPECT_THAT(journal, ElementsAre("a.Pause", "a.Resume", "a.Quit", "a.OnDisable", "a.OnDestroy"));
 }
 }  // namespace
+
+namespace {
+// Only input runs while paused, so a platform that hears the resume there can end the pause.
+TEST_F(GameObjectTest, WhilePausedOnlyTheInputPhaseRuns) {
+    GameObject::Create("A").AddComponent<Recorder>(journal, "a");
+    Frame();
+    int inputs = 0;
+    auto input = PlayerLoop::Systems(Phase::Input).Add([&] {
+        if (++inputs == 3) PlayerLoop::SetApplicationPaused(false);
+    });
+    journal.clear();
+    PlayerLoop::SetApplicationPaused(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(inputs, 2);
+    EXPECT_THAT(journal, ElementsAre("a.Pause"));
+    Frame();
+    EXPECT_EQ(inputs, 3);
+    EXPECT_THAT(journal, ElementsAre("a.Pause", "a.Resume"));
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("a.Pause", "a.Resume", "a.Update", "a.LateUpdate"));
+}
+}  // namespace
