@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
@@ -77,6 +81,33 @@ TEST_F(DataLint, EverySceneBuildsWithoutErrors) {
         EXPECT_TRUE(staged->Ok()) << Join(staged->Errors());
     }
     EXPECT_TRUE(Engine::Resources::Errors().empty()) << Join(Engine::Resources::Errors());
+}
+
+// Art is named by its path under data/ and loaded only when first shown, so a wrong path would surface late.
+TEST_F(DataLint, EveryArtPathNamedByDataExists) {
+    const std::filesystem::path root = Engine::Paths::ContentFolder();
+    int checked = 0;
+    std::function<void(const nlohmann::json&, const std::string&)> visit = [&](const nlohmann::json& value,
+                                                                                const std::string& file) {
+        if (value.is_string()) {
+            const std::string& text = value.get_ref<const std::string&>();
+            if (text.rfind("art/", 0) != 0) return;
+            ++checked;
+            EXPECT_TRUE(std::filesystem::is_regular_file(root / text)) << file << " names missing art " << text;
+        } else if (value.is_structured()) {
+            for (const auto& item : value) visit(item, file);
+        }
+    };
+    for (const char* folder : {"resources", "scenes"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(json.is_discarded()) << entry.path();
+            visit(json, std::filesystem::relative(entry.path(), root).string());
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(DataLint, BuildListNamesSceneFilesThatExist) {
