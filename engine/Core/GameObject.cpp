@@ -139,8 +139,6 @@ void GameObject::DontDestroyOnLoad() {
         Log::Warning("DontDestroyOnLoad only works for root GameObjects", this);
         return;
     }
-    Scene& kept = World::DontDestroyOnLoadScene();
-    if (_scene == &kept) return;
-    AttachTo(DetachFromOwner(), nullptr, &kept);
+    World::MoveGameObjectToScene(*this, World::DontDestroyOnLoadScene());
 }
 }  // namespace Engine

@@ -582,12 +582,8 @@ void PlaceStaged(GameObject& root, bool active, Transform* parent) {
     if (parent != nullptr) {
         root.GetTransform().SetParent(parent, false);
     } else {
-        Scene* target = World::ActiveSceneOrNull();
-        if (target == nullptr || target == root.GetScene()) {
-            target = &World::CreateScene("Untitled");
-            World::SetActiveScene(*target);
-        }
-        World::MoveGameObjectToScene(root, *target);
+        // The staging scene is never the active one, so this is a real scene (made now if none exists).
+        World::MoveGameObjectToScene(root, World::ActiveScene());
     }
     if (active) root.SetActive(true);
 }
