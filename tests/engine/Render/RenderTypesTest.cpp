@@ -21,42 +21,20 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderCodecs.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "tests/engine/Render/ContentSceneTest.h"
 
 namespace {
 using namespace Engine;
 
-// Scenes read against the repository's data/, where the generated art lives.
-class RenderTypesTest : public ::testing::Test {
+class RenderTypesTest : public EngineTest::ContentSceneTest {
 protected:
-    void SetUp() override {
-        const char* source = std::getenv("VASTREL_SOURCE_DIR");
-        if (source == nullptr) GTEST_SKIP() << "VASTREL_SOURCE_DIR not set";
-        PlayerLoop::Reset();
-        PlayerLoop::UseManualClock();
-        _previous = Paths::ContentFolder();
-        Paths::SetContentFolder(std::filesystem::path(source) / "data");
-        RegisterRenderTypes();
-        _scene = &World::CreateScene("Test");
-    }
-    void TearDown() override {
-        PlayerLoop::Reset();
-        ArtCache::Clear();
-        if (!_previous.empty()) Paths::SetContentFolder(_previous);
-    }
-
-    // Stages the objects; on success commits them into the active scene and returns the first root.
+    // Stages the objects; on success commits them into the scene and returns the first root.
     GameObject* Load(const std::string& objects, std::vector<std::string>* errors = nullptr) {
-        Json scene;
-        EXPECT_TRUE(ParseJson("{\"objects\": " + objects + "}", scene));
-        auto staged = SceneFile::StageJson(scene, "scenes/Test.json");
+        auto staged = Stage(objects);
         if (errors != nullptr) *errors = staged->Errors();
         if (!staged->Ok()) return nullptr;
         return staged->Commit(*_scene).front();
     }
-
-private:
-    std::filesystem::path _previous;
-    Scene* _scene = nullptr;
 };
 
 TEST_F(RenderTypesTest, SceneSetsCameraLightAndRenderersWithSharedArt) {

@@ -18,6 +18,7 @@
 #include "engine/Render/MeshFilter.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderTypes.h"
+#include "tests/engine/Render/ContentSceneTest.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
@@ -70,31 +71,20 @@ constexpr const char* kScreen = R"([
             {"type": "Slider", "minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 12.4}]}]}
 ])";
 
-class UITypesTest : public ::testing::Test {
+class UITypesTest : public EngineTest::ContentSceneTest {
 protected:
     void SetUp() override {
-        const char* source = std::getenv("VASTREL_SOURCE_DIR");
-        if (source == nullptr) GTEST_SKIP() << "VASTREL_SOURCE_DIR not set";
-        PlayerLoop::Reset();
-        PlayerLoop::UseManualClock();
-        _previous = Paths::ContentFolder();
-        Paths::SetContentFolder(std::filesystem::path(source) / "data");
-        RegisterRenderTypes();
+        ContentSceneTest::SetUp();
         RegisterUITypes();
-        _scene = &World::CreateScene("Test");
     }
     void TearDown() override {
-        PlayerLoop::Reset();
-        ArtCache::Clear();
+        ContentSceneTest::TearDown();
         FontCache::Clear();
-        if (!_previous.empty()) Paths::SetContentFolder(_previous);
     }
 
     // Stages the objects and, when they are all right, commits them; the errors otherwise.
     std::vector<std::string> Load(const std::string& objects) {
-        Json scene;
-        EXPECT_TRUE(ParseJson("{\"objects\": " + objects + "}", scene));
-        auto staged = SceneFile::StageJson(scene, "scenes/Test.json");
+        auto staged = Stage(objects);
         if (staged->Ok()) staged->Commit(*_scene);
         return staged->Errors();
     }
@@ -106,11 +96,6 @@ protected:
         ADD_FAILURE() << "no " << name;
         throw std::runtime_error("missing object");
     }
-
-    Scene* _scene = nullptr;
-
-private:
-    std::filesystem::path _previous;
 };
 
 TEST_F(UITypesTest, ScreenFieldsArriveAndButtonsRunTheirWiredMethods) {
