@@ -14,6 +14,7 @@
 #include "game/Core/RegisterTypes.h"
 #include "game/FileWorker/Foundation.h"
 #include "game/Localization/RegisterTypes.h"
+#include "game/View/RegisterTypes.h"
 #include "libs/QuovarExtentions/RegisterTypes.h"
 
 namespace Game {
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     QuovarExtentions::RegisterTypes();
     Core::RegisterTypes();
     Korvath::Localization::RegisterTypes();
+    View::RegisterTypes();
     RegisterFoundationTypes();
 }
 

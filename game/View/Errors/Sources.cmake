@@ -1,0 +1,4 @@
+vastrel_sources(
+  Errors/ErrorPanel.cpp
+)
+vastrel_deps(engine_ui)

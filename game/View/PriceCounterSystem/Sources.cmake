@@ -1,0 +1,3 @@
+vastrel_sources(
+  PriceCounterSystem/IntToPriceConvert.cpp
+)

@@ -1,0 +1,39 @@
+#include "game/View/UI/HideMenuButton.h"
+
+#include "engine/Data/Reflector.h"
+
+namespace Korvath::UI {
+void HideMenuButton::Reflect(Engine::Reflector& reflector) {
+    Component::Reflect(reflector);
+    reflector("_object", _object)("_showPosition", _showPosition)("_hidePosition", _hidePosition);
+    reflector("_moveDuration", _moveDuration)("_isHiden", _isHiden);
+}
+
+void HideMenuButton::Awake() {
+    if (!_object) _object = Engine::Ref<Engine::Transform>(&GetTransform());
+    Engine::Transform* place = (_isHiden ? _hidePosition : _showPosition).Get();
+    if (place != nullptr && _showPosition && _hidePosition) _object->SetPosition(place->GetPosition());
+}
+
+void HideMenuButton::SetIsHiden(bool hidden) {
+    _isHiden = hidden;
+    if (hidden)
+        Hide();
+    else
+        Show();
+}
+
+void HideMenuButton::Hide() {
+    MoveTo(_hidePosition);
+}
+void HideMenuButton::Show() {
+    MoveTo(_showPosition);
+}
+
+void HideMenuButton::MoveTo(const Engine::Ref<Engine::Transform>& place) {
+    Engine::Transform* object = _object.Get();
+    if (object == nullptr || !place) return;
+    _move.Kill();
+    _move = Engine::Tween::Move(*object, place->GetPosition(), _moveDuration);
+}
+}  // namespace Korvath::UI
