@@ -18,6 +18,7 @@
 #include "game/Core/MobileInput/SwipingInput.h"
 #include "game/Core/MovingObjectSystem/MovingObject.h"
 #include "game/Core/RandomTimeTimer/RandomTimer.h"
+#include "game/Core/ScoreCalculator/StoneScoreCalculator.h"
 #include "game/Core/Stone/StoneRegisterTypes.h"
 #include "game/Core/StateMachineSystem/RememberStateMachine.h"
 #include "game/Core/StateMachineSystem/SetStateButton.h"
@@ -64,6 +65,7 @@ void RegisterTypes() {
     TypeRegistry::Component<Korvath::MobileInput::SwipingInput>("SwipingInput");
     TypeRegistry::Component<MovingObjectSystem::MovingObject>("MovingObject");
     TypeRegistry::Component<RandomTimeTimer::RandomTimer>("RandomTimer");
+    ScoreCalculator::RegisterTypes();
     using Korvath::StateMachineSystem::StateMashine;
     TypeRegistry::Component<Korvath::StateMachineSystem::RememberStateMachine>("RememberStateMachine")
         .Method("SetLastState", &Korvath::StateMachineSystem::RememberStateMachine::SetLastState)

@@ -1,0 +1,4 @@
+vastrel_sources(
+  ScoreCalculator/StoneScoreCalculator.cpp
+)
+vastrel_deps(engine_data)
