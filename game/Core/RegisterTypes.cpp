@@ -34,6 +34,7 @@
 #include "game/Core/UserInput/PinchInput.h"
 #include "game/Core/UserInput/SimpleWorldClickHandler.h"
 #include "game/Core/UserInput/TouchInputReceive.h"
+#include "game/Core/Vibration/FossilInstrumentVibration.h"
 
 namespace Core {
 // One line per type, grouped by folder in folder order.
@@ -83,5 +84,6 @@ void RegisterTypes() {
     TypeRegistry::Component<UserInput::PinchInput>("PinchInput");
     TypeRegistry::Component<Korvath::UserInput::SimpleWorldClickHandler>("SimpleWorldClickHandler");
     TypeRegistry::Component<Korvath::UserInput::TouchInputReceive>("TouchInputReceive");
+    TypeRegistry::Component<Vibration::FossilInstrumentVibration>("FossilInstrumentVibration");
 }
 }  // namespace Core

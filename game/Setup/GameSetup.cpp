@@ -12,6 +12,7 @@
 #include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
 #include "game/Core/Inventory/CollectedItemsContainer.h"
 #include "game/Core/RegisterTypes.h"
+#include "game/Core/Vibration/VibrationFactory.h"
 #include "game/FileWorker/Foundation.h"
 #include "game/Localization/RegisterTypes.h"
 #include "game/View/RegisterTypes.h"
@@ -31,6 +32,7 @@ void RegisterAllTypes() {
     Korvath::Localization::RegisterTypes();
     View::RegisterTypes();
     RegisterFoundationTypes();
+    View::RegisterTypes();
 }
 
 void RegisterAll() {
@@ -46,5 +48,6 @@ void RegisterAll() {
                       Core::Inventory::ContainersInit::InitContainers);
     Startup::Register(Startup::Phase::AfterSceneLoad, "ContainersInit.UpdateScreenshots",
                       Core::Inventory::ContainersInit::UpdateScreenshots);
+    Startup::Register(Startup::Phase::BeforeSceneLoad, "VibrationInit.Init", Core::Vibration::VibrationInit::Init);
 }
 }  // namespace Game

@@ -1,8 +1,15 @@
-#include "game/View/RegisterTypes.h"
 
 #include "engine/Data/TypeRegistry.h"
+#include "game/View/CoinEffect/MoneyEffectLinker.h"
+#include "game/View/CoinEffect/MoneyStarter.h"
 #include "game/View/CommonUI/UISound.h"
+#include "game/View/Effects/LifeTime.h"
+#include "game/View/Effects/RockHitEffectInput.h"
 #include "game/View/Errors/ErrorPanel.h"
+#include "game/View/Fossil/FossilHealthListener.h"
+#include "game/View/Health/HealthOutputs.h"
+#include "game/View/RegisterTypes.h"
+#include "game/View/Rock/FossilDamageEffect.h"
 #include "game/View/UI/ButtonCaption.h"
 #include "game/View/UI/ButtonClickHandler.h"
 #include "game/View/UI/ButtonClickSound.h"
@@ -30,5 +37,22 @@ void RegisterTypes() {
         .Method("SetIsHiden", &HideMenuButton::SetIsHiden);
     TypeRegistry::Component<SettingsLoader>("SettingsLoader");
     TypeRegistry::Component<Tab>("Tab").Method("Enable", &Tab::Enable);
+    TypeRegistry::Component<CoinEffect::MoneyEffectLinker>("MoneyEffectLinker");
+    TypeRegistry::Component<CoinEffect::MoneyStarter>("MoneyStarter")
+        .Method("StartAnimation",
+                static_cast<void (CoinEffect::MoneyStarter::*)()>(&CoinEffect::MoneyStarter::StartAnimation));
+    TypeRegistry::Component<Korvath::LifeTime>("LifeTime");
+    TypeRegistry::Component<Korvath::RockHitEffectInput>("RockHitEffectInput");
+    TypeRegistry::Component<Korvath::CoinEffect>("CoinEffect");
+    TypeRegistry::Component<Fossil::FossilHealthListener>("FossilHealthListener");
+    TypeRegistry::Component<Common::StonePieceHealthPanel>("StonePieceHealthPanel");
+    TypeRegistry::Component<Health::SliderHealthOutput>("SliderHealthOutput");
+    TypeRegistry::Component<Health::WholeHeart>("WholeHeart");
+    TypeRegistry::Component<Health::WholeHeartContainer>("WholeHeartContainer");
+    TypeRegistry::Component<Health::WholeHeartOutput>("WholeHeartOutput");
+    TypeRegistry::Component<Rock::FossilDamageEffect>("FossilDamageEffect")
+        .Method("PlayEffect", &Rock::DamageFlash::PlayEffect);
+    TypeRegistry::Component<Rock::ImmortalStoneDamageEffect>("ImmortalStoneDamageEffect")
+        .Method("PlayEffect", &Rock::DamageFlash::PlayEffect);
 }
 }  // namespace View

@@ -1,0 +1,4 @@
+vastrel_sources(
+  Fossil/FossilHealthListener.cpp
+  Fossil/HeldFossil.cpp
+)

@@ -1,0 +1,4 @@
+vastrel_sources(
+  Health/HealthOutputs.cpp
+)
+vastrel_deps(engine_ui)

@@ -1,0 +1,4 @@
+vastrel_sources(
+  Rock/FossilDamageEffect.cpp
+)
+vastrel_deps(engine_animation engine_ui)
