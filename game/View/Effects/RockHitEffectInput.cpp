@@ -64,6 +64,8 @@ void RockHitEffectInput::OnInstrumentUsed(const InstrumentUsedData& data) {
         if (hit)
             effect.GetTransform().SetRotation(glm::rotation(glm::vec3(0, 1, 0), glm::normalize(hit->normal)));
     }
+    // Templates wait inactive in their scene; the copy is what shows.
+    effect.SetActive(true);
 }
 
 void CoinEffect::Reflect(Engine::Reflector& r) {
@@ -104,6 +106,7 @@ void CoinEffect::Play(const glm::vec3& relativeStart) {
     if (prefab == nullptr || camera == nullptr) return;
     Engine::GameObject& effect = Engine::Instantiate(*prefab, &camera->GetTransform());
     LifeTime::EnsureEnds(effect);
+    effect.SetActive(true);
     if (auto* particles = effect.GetComponent<Engine::ParticleSystem>()) {
         particles->SetVector3(_startPositionParametrName, relativeStart);
         particles->Play();

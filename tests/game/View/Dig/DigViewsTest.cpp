@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+
+#include "engine/Animation/Tween.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/PlayerLoop.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/Scene.h"
+#include "engine/Data/Instantiate.h"
+#include "engine/Data/Resources.h"
+#include "engine/Render/ArtCache.h"
+#include "engine/UI/Image.h"
+#include "game/Core/CompleteRock/CollectableItemHolder.h"
+#include "game/Core/Fossil/FossilCore.h"
+#include "game/Core/Fossil/FossilData.h"
+#include "game/Core/FossilInstruments/FossilInstrumentBox.h"
+#include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
+#include "game/Core/Stone/StonePiecesCompound.h"
+#include "game/Core/Stone/StoneStats.h"
+#include "game/Core/StoneGeneration/RockCreator.h"
+#include "game/Core/StoneGeneration/RockItems.h"
+#include "game/Core/StoneGeneration/RuntimeFracture.h"
+#include "game/Setup/GameSetup.h"
+#include "game/View/CoinEffect/MoneyEffectLinker.h"
+#include "game/View/Effects/LifeTime.h"
+#include "game/View/Effects/RockHitEffectInput.h"
+#include "game/View/Fossil/FossilHealthListener.h"
+#include "game/View/Health/IHealthOutput.h"
+#include "game/View/Rock/FossilDamageEffect.h"
+#include "libs/MemorySaveSystem/Memory.h"
+#include "tests/libs/QuovarExtentions/SceneSupport.h"
+
+// The dig's views over the shipped hand, instrument box and tutorial rock, struck through the real box.
+namespace {
+using namespace Core::CompleteRock;
+using Core::FossilInstruments::FossilInstrumentBox;
+using QuovarTest::SetEditorFields;
+
+// Records what a display was told.
+class RecordingOutput final : public Engine::Component, public View::Health::IHealthOutput {
+public:
+    void SetVisible(bool visible) override { this->visible = visible; }
+    void SetTarget(Core::Health::IHP& target) override {
+        this->target = &target;
+        ++targetsSet;
+    }
+    void ClearTarget() override { target = nullptr; }
+    std::string_view TypeName() const override { return "RecordingOutput"; }
+
+    bool visible = true;
+    Core::Health::IHP* target = nullptr;
+    int targetsSet = 0;
+};
+
+class DigViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::PlayerLoop::Reset();
+        Engine::PlayerLoop::UseManualClock();
+        Game::RegisterAllTypes();
+        Engine::Random::InitState(3);
+        Core::FossilAndStone::RuntimeFracture::ClearCache();
+        _dataFolder = std::filesystem::temp_directory_path() /
+                      ("vastrel-dig-views-" + std::to_string(std::random_device()()));
+        Engine::Paths::SetDataFolder(_dataFolder);
+        MemorySaveSystem::Memory::ResetForTests();
+        Engine::Resources::UnloadAll();
+        Engine::ArtCache::Clear();
+        Core::FossilInstruments::FossilInstrumentsInit::Init();
+        holder = Engine::Resources::Load<CollectableItemHolder>("Hand/ItemHolder");
+        box = Engine::Resources::Load<FossilInstrumentBox>("Instruments/Box");
+        ASSERT_NE(holder, nullptr);
+        ASSERT_NE(box, nullptr);
+    }
+    void TearDown() override {
+        Engine::PlayerLoop::Reset();
+        Engine::Resources::UnloadAll();
+        MemorySaveSystem::Memory::ResetForTests();
+        Engine::ArtCache::Clear();
+        std::error_code ec;
+        std::filesystem::remove_all(_dataFolder, ec);
+    }
+
+    SedimentaryRock* MakeRock() {
+        auto* kind = Core::Stone::StoneStats::LoadFromResources("TutorialStone");
+        auto* rock = dynamic_cast<SedimentaryRock*>(Core::CompleteRock::RockCreator::CreateRock(
+            Core::Fossil::FossilData::LoadFromResources("Ammonite"), *kind, 1, &tool));
+        EXPECT_NE(rock, nullptr);
+        return rock;
+    }
+    static Core::FossilAndStone::IPiece& StonePiece(SedimentaryRock& rock) {
+        return *rock.Stone().Compound()->StonePieces().front().Core();
+    }
+    static Core::FossilAndStone::IPiece& FossilPiece(SedimentaryRock& rock) { return *rock.Fossil().Core(); }
+    void Strike(Core::FossilAndStone::IPiece& piece) { box->Interact(piece, {0, 0, 0}); }
+
+    template <class T>
+    T& Make(const std::string& name, const Engine::Json& fields,
+            std::map<std::string, Engine::Object*> objects = {}) {
+        auto& object = Engine::GameObject::CreateInactive(name);
+        T& component = object.AddComponent<T>();
+        objects["holder"] = holder;
+        objects["box"] = box;
+        SetEditorFields(component, fields, objects);
+        object.SetActive(true);
+        return component;
+    }
+
+    Core::FossilAndStone::NullPieceInteract tool;
+    CollectableItemHolder* holder = nullptr;
+    FossilInstrumentBox* box = nullptr;
+    Engine::LogCapture log;
+
+private:
+    std::filesystem::path _dataFolder;
+};
+
+TEST_F(DigViewsTest, FossilDisplayComesUpWithTheFirstDamageOfTheUpdatedRock) {
+    auto& object = Engine::GameObject::CreateInactive("Hearts");
+    auto& output = object.AddComponent<RecordingOutput>();
+    auto& listener = object.AddComponent<View::Fossil::FossilHealthListener>();
+    SetEditorFields(listener, {{"_holder", {{"ref", "holder"}}}}, {{"holder", holder}});
+    object.SetActive(true);
+    EXPECT_FALSE(output.visible);
+
+    SedimentaryRock* rock = MakeRock();
+    holder->UpdateCurrent(rock);
+    Strike(StonePiece(*rock));
+    EXPECT_FALSE(output.visible) << "untouched fossil: still hidden";
+    Strike(FossilPiece(*rock));
+    EXPECT_TRUE(output.visible);
+    EXPECT_EQ(output.target, &rock->Fossil().Core()->Health());
+    Strike(FossilPiece(*rock));
+    EXPECT_EQ(output.targetsSet, 1) << "from then on the display follows the health itself";
+}
+
+TEST_F(DigViewsTest, AFlashLetsGoOfARockPutAwayAndDiesSafely) {
+    auto& image = Engine::GameObject::Create("Flash").AddComponent<Engine::Image>();
+    auto& flash = Make<View::Rock::FossilDamageEffect>(
+        "FlashEffect", {{"_holder", {{"ref", "holder"}}}, {"image", {{"ref", "image"}}}},
+        {{"image", &image}});
+    SedimentaryRock* rock = MakeRock();
+    holder->UpdateCurrent(rock);
+    for (int i = 0; i < 3; ++i) {
+        flash.GetGameObject().SetActive(false);
+        flash.GetGameObject().SetActive(true);
+    }
+    int before = Engine::Tween::ActiveCount();
+    flash.PlayEffect();
+    int perFlash = Engine::Tween::ActiveCount() - before;
+    before = Engine::Tween::ActiveCount();
+    Strike(FossilPiece(*rock));
+    EXPECT_EQ(Engine::Tween::ActiveCount() - before, perFlash)
+        << "one flash per decrease, however often re-enabled";
+
+    holder->DiscardCurrent();
+    Engine::Destroy(flash.GetGameObject());
+    Engine::PlayerLoop::RunFrame();
+    Strike(FossilPiece(*rock));  // the rock in the backpack is struck later: no one dead may hear it
+}
+
+TEST_F(DigViewsTest, StruckPanelFollowsStonePiecesAndKeepsItsTargetOnAFossilHit) {
+    auto& object = Engine::GameObject::CreateInactive("Panel");
+    auto& output = object.AddComponent<RecordingOutput>();
+    auto& panel = object.AddComponent<View::Common::StonePieceHealthPanel>();
+    SetEditorFields(panel, {{"_instrumentManager", {{"ref", "box"}}}}, {{"box", box}});
+    object.SetActive(true);
+    EXPECT_FALSE(output.visible);
+    SedimentaryRock* rock = MakeRock();
+    Core::FossilAndStone::IPiece& struck = StonePiece(*rock);
+    Strike(struck);
+    EXPECT_TRUE(output.visible);
+    EXPECT_EQ(output.target, &struck.Health());
+    Strike(FossilPiece(*rock));
+    EXPECT_EQ(output.targetsSet, 1);
+}
+
+TEST_F(DigViewsTest, ACoinCountMissingForAnInstrumentIsLoggedAndTheTapGoesOn) {
+    auto& linker =
+        Make<View::CoinEffect::MoneyEffectLinker>("Linker", {{"_instrumentManager", {{"ref", "box"}}}});
+    (void)linker;
+    int laterCalls = 0;
+    auto later = box->InstrumentUsed().Add([&](const auto&) { ++laterCalls; });
+    SedimentaryRock* rock = MakeRock();
+    Strike(StonePiece(*rock));
+    EXPECT_EQ(laterCalls, 1);
+    EXPECT_TRUE(log.Contains("There are no coins for"));
+}
+
+TEST_F(DigViewsTest, HitEffectsShowOnDamagedStoneOnlyAndEndByThemselves) {
+    auto& effect = Engine::GameObject::CreateInactive("Spark");
+    auto& hits = Make<Korvath::RockHitEffectInput>("Hits", {{"_fossilInstrumentManager", {{"ref", "box"}}}});
+    SetEditorFields(hits, {{"_effect_PREFAB", {{"ref", "spark"}}}}, {{"spark", &effect}});
+    auto count = [] {
+        int n = 0;
+        for (const auto& root : Engine::World::ActiveScene().Roots())
+            if (root->GetName() == "Spark(Clone)") ++n;
+        return n;
+    };
+    SedimentaryRock* rock = MakeRock();
+    Strike(FossilPiece(*rock));
+    EXPECT_EQ(count(), 0) << "no effect on the fossil";
+    Strike(StonePiece(*rock));
+    ASSERT_EQ(count(), 1);
+    Engine::PlayerLoop::RunFrames(90, 1.0 / 60);
+    EXPECT_EQ(count(), 0) << "a copy without a lifetime of its own still ends";
+}
+}  // namespace
