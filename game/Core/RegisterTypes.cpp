@@ -1,28 +1,31 @@
 #include "game/Core/RegisterTypes.h"
 
 #include "engine/Data/TypeRegistry.h"
+#include "game/Core/Abilities/RockAbilityManager.h"
+#include "game/Core/Common/SedimentaryRockListener.h"
 #include "game/Core/CompleteRock/RockHolderEvents.h"
-#include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
 #include "game/Core/Fossil/FossilDice.h"
 #include "game/Core/Fossil/FossilMesh.h"
 #include "game/Core/Fossil/FossilRarity.h"
 #include "game/Core/Fossil/FossilSoundEvents.h"
 #include "game/Core/Fossil/FossilSounds.h"
 #include "game/Core/Fossil/FossilStats.h"
+#include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
 #include "game/Core/HideAfterLoadSystem/HideAfterLoad.h"
 #include "game/Core/Icons/ScreenshotTaker.h"
 #include "game/Core/InteractSystem/InteractInput.h"
 #include "game/Core/InteractSystem/Interacteble.h"
 #include "game/Core/Inventory/CollectedItemsContainer.h"
+#include "game/Core/MeshRecalculate/RockMeshRecalculate.h"
 #include "game/Core/MobileInput/SwipeInput.h"
 #include "game/Core/MobileInput/SwipingInput.h"
 #include "game/Core/MovingObjectSystem/MovingObject.h"
 #include "game/Core/RandomTimeTimer/RandomTimer.h"
 #include "game/Core/ScoreCalculator/StoneScoreCalculator.h"
-#include "game/Core/Stone/StoneRegisterTypes.h"
 #include "game/Core/StateMachineSystem/RememberStateMachine.h"
 #include "game/Core/StateMachineSystem/SetStateButton.h"
 #include "game/Core/StateMachineSystem/StateMashine.h"
+#include "game/Core/Stone/StoneRegisterTypes.h"
 #include "game/Core/StoneGeneration/FractureArg.h"
 #include "game/Core/StoneGeneration/RandomRockData.h"
 #include "game/Core/TimeComponents/ContiniousTimer.h"
@@ -40,6 +43,8 @@ namespace Core {
 // One line per type, grouped by folder in folder order.
 void RegisterTypes() {
     using Engine::TypeRegistry;
+    Abilities::RegisterTypes();
+    Common::RegisterTypes();
     TypeRegistry::Component<CompleteRock::NotReadyRockSelector>("NotReadyRockSelector");
     TypeRegistry::Component<CompleteRock::NotReadyRock>("NotReadyRock");
     TypeRegistry::Asset<CompleteRock::RandomRockData>("RandomRockData");
@@ -64,6 +69,7 @@ void RegisterTypes() {
         .Method("Interact", &InteractSystem::Interacteble::Interact);
     TypeRegistry::Component<Korvath::MobileInput::SwipeInput>("SwipeInput");
     TypeRegistry::Component<Korvath::MobileInput::SwipingInput>("SwipingInput");
+    MeshRecalculate::RegisterTypes();
     TypeRegistry::Component<MovingObjectSystem::MovingObject>("MovingObject");
     TypeRegistry::Component<RandomTimeTimer::RandomTimer>("RandomTimer");
     ScoreCalculator::RegisterTypes();

@@ -8,8 +8,19 @@
 
 namespace Core::CompleteRock {
 
+HandState CollectableItemHolder::State() const {
+    if (ICollectableItem* item = _current.Get()) {
+        if (dynamic_cast<IRock*>(item) == nullptr) return HandState::Find;
+        return _crushed ? HandState::Crushed : HandState::Rock;
+    }
+    return _reserved ? HandState::Reserved : HandState::Empty;
+}
+
 bool CollectableItemHolder::SetCurrent(ICollectableItem* item) {
     if (item == nullptr || _current) return false;
+    if (ICollectableItem* reserved = _reserved.Get(); reserved != nullptr && reserved != item) return false;
+    _reserved = nullptr;
+    _crushed = false;
     _current = item;
     _currentSet.Raise(item);
     return true;
@@ -18,17 +29,34 @@ bool CollectableItemHolder::SetCurrent(ICollectableItem* item) {
 void CollectableItemHolder::DiscardCurrent() {
     ICollectableItem* previous = _current.Get();
     _current = nullptr;
+    _crushed = false;
     _currentDiscarded.Raise(previous);
 }
 
 void CollectableItemHolder::UpdateCurrent(ICollectableItem* item) {
     ICollectableItem* previous = _current.Get();
     _current = item;
+    _crushed = false;
     _currentUpdated.Raise(previous, item);
 }
 
+bool CollectableItemHolder::Reserve(ICollectableItem& item) {
+    if (State() != HandState::Empty) return false;
+    _reserved = &item;
+    return true;
+}
+
+void CollectableItemHolder::CancelReservation(const ICollectableItem& item) {
+    if (_reserved.Get() == &item) _reserved = nullptr;
+}
+
+void CollectableItemHolder::MarkCrushed() {
+    if (_current) _crushed = true;
+}
+
 void CollectableItemHolderDiscard::Start() {
-    _sceneChanged = Engine::World::ActiveSceneChanged().Add([this](Engine::Scene*, Engine::Scene*) { DiscardItem(); });
+    _sceneChanged =
+        Engine::World::ActiveSceneChanged().Add([this](Engine::Scene*, Engine::Scene*) { DiscardItem(); });
 }
 
 void CollectableItemHolderDiscard::DiscardItem() {
@@ -48,8 +76,10 @@ void RockHolderEvents::Init() {
         return;
     }
     _connections += hand->CurrentSet().Add([this](ICollectableItem* item) { OnCurrentSet(item); });
-    _connections += hand->CurrentDiscarded().Add([this](ICollectableItem* item) { OnCurrentDiscarded(item); });
-    _connections += hand->CurrentUpdated().Add([this](ICollectableItem* old, ICollectableItem* item) { OnCurrentUpdated(old, item); });
+    _connections +=
+        hand->CurrentDiscarded().Add([this](ICollectableItem* item) { OnCurrentDiscarded(item); });
+    _connections += hand->CurrentUpdated().Add(
+        [this](ICollectableItem* old, ICollectableItem* item) { OnCurrentUpdated(old, item); });
 }
 
 void RockHolderEvents::OnCurrentSet(ICollectableItem* item) {

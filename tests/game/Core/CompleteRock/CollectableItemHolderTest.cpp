@@ -50,18 +50,27 @@ protected:
         hand = Engine::ScriptableObject::CreateInstance<CollectableItemHolder>();
         events = Engine::ScriptableObject::CreateInstance<RockHolderEvents>();
         events->SetHolder(hand.get());
-        auto name = [](ICollectableItem* item) { return item ? item->GetGameObject().GetName() : std::string("none"); };
-        connections += hand->CurrentSet().Add([=, this](ICollectableItem* i) { journal.push_back("set " + name(i)); });
-        connections += hand->CurrentDiscarded().Add([=, this](ICollectableItem* i) { journal.push_back("discarded " + name(i)); });
-        connections += hand->CurrentUpdated().Add(
-            [=, this](ICollectableItem* a, ICollectableItem* b) { journal.push_back("updated " + name(a) + " " + name(b)); });
+        auto name = [](ICollectableItem* item) {
+            return item ? item->GetGameObject().GetName() : std::string("none");
+        };
+        connections +=
+            hand->CurrentSet().Add([=, this](ICollectableItem* i) { journal.push_back("set " + name(i)); });
+        connections += hand->CurrentDiscarded().Add(
+            [=, this](ICollectableItem* i) { journal.push_back("discarded " + name(i)); });
+        connections += hand->CurrentUpdated().Add([=, this](ICollectableItem* a, ICollectableItem* b) {
+            journal.push_back("updated " + name(a) + " " + name(b));
+        });
         events->Init();
-        connections += events->CurrentSet().Add([=, this](IRock* r) { journal.push_back("rock set " + name(r)); });
-        connections += events->CurrentDiscarded().Add([=, this](IRock* r) { journal.push_back("rock discarded " + name(r)); });
-        connections += events->FossilCleaned().Add(
-            [=, this](IRock* a, ICollectableItem* b) { journal.push_back("fossil cleaned " + name(a) + " " + name(b)); });
-        connections += events->RockRefreshed().Add(
-            [=, this](IRock* a, IRock* b) { journal.push_back("rock refreshed " + name(a) + " " + name(b)); });
+        connections +=
+            events->CurrentSet().Add([=, this](IRock* r) { journal.push_back("rock set " + name(r)); });
+        connections += events->CurrentDiscarded().Add(
+            [=, this](IRock* r) { journal.push_back("rock discarded " + name(r)); });
+        connections += events->FossilCleaned().Add([=, this](IRock* a, ICollectableItem* b) {
+            journal.push_back("fossil cleaned " + name(a) + " " + name(b));
+        });
+        connections += events->RockRefreshed().Add([=, this](IRock* a, IRock* b) {
+            journal.push_back("rock refreshed " + name(a) + " " + name(b));
+        });
     }
     void TearDown() override {
         connections.Clear();
@@ -92,9 +101,9 @@ TEST_F(HandCase, TheThreeEventsInTheirOrder) {
     EXPECT_EQ(events->Current(), nullptr);
     hand->DiscardCurrent();
     hand->DiscardCurrent();
-    EXPECT_THAT(journal, ElementsAre("set Rock", "rock set Rock", "updated Rock Fresh", "rock refreshed Rock Fresh",
-                                     "updated Fresh Fossil", "fossil cleaned Fresh Fossil", "discarded Fossil",
-                                     "discarded none"));
+    EXPECT_THAT(journal, ElementsAre("set Rock", "rock set Rock", "updated Rock Fresh",
+                                     "rock refreshed Rock Fresh", "updated Fresh Fossil",
+                                     "fossil cleaned Fresh Fossil", "discarded Fossil", "discarded none"));
 }
 
 TEST_F(HandCase, AnItemDestroyedWithItsSceneLeavesTheHandEmpty) {
@@ -106,4 +115,32 @@ TEST_F(HandCase, AnItemDestroyedWithItsSceneLeavesTheHandEmpty) {
     journal.clear();
     hand->DiscardCurrent();
     EXPECT_THAT(journal, ElementsAre("discarded none"));
+}
+
+TEST_F(HandCase, TheHandsStatesMoveOnlyAlongTheirEdges) {
+    auto& flying = Item<FakeRock>("Flying");
+    auto& stored = Item<FakeItem>("Stored");
+    auto& fresh = Item<FakeRock>("Fresh");
+    EXPECT_EQ(hand->State(), HandState::Empty);
+    EXPECT_TRUE(hand->Reserve(flying));
+    EXPECT_EQ(hand->State(), HandState::Reserved);
+    EXPECT_FALSE(hand->Reserve(stored)) << "one flight at a time";
+    EXPECT_FALSE(hand->SetCurrent(&stored)) << "the flying rock has the hand";
+    EXPECT_TRUE(hand->SetCurrent(&flying));
+    EXPECT_EQ(hand->State(), HandState::Rock);
+    hand->MarkCrushed();
+    EXPECT_EQ(hand->State(), HandState::Crushed);
+    hand->UpdateCurrent(&fresh);
+    EXPECT_EQ(hand->State(), HandState::Rock) << "a rebuilt rock is whole";
+    hand->UpdateCurrent(&stored);
+    EXPECT_EQ(hand->State(), HandState::Find);
+    hand->DiscardCurrent();
+    EXPECT_EQ(hand->State(), HandState::Empty);
+
+    EXPECT_TRUE(hand->Reserve(flying));
+    hand->CancelReservation(stored);
+    EXPECT_EQ(hand->State(), HandState::Reserved) << "only the reserved item cancels";
+    Engine::Destroy(flying.GetGameObject());
+    Engine::PlayerLoop::FlushDestroyed();
+    EXPECT_EQ(hand->State(), HandState::Empty) << "a rock destroyed in flight frees the hand";
 }

@@ -1,0 +1,4 @@
+vastrel_sources(
+  Common/SedimentaryRockListener.cpp
+)
+vastrel_deps(engine_data)

@@ -1,0 +1,4 @@
+vastrel_sources(
+  MeshRecalculate/RockMeshRecalculate.cpp
+)
+vastrel_deps(engine_data)
