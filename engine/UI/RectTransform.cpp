@@ -20,13 +20,34 @@ RectTransform& RectTransform::Ensure(GameObject& gameObject) {
     return gameObject.AddComponent<RectTransform>();
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 v) { _anchorMin = v; Apply(); }
-void RectTransform::SetAnchorMax(glm::vec2 v) { _anchorMax = v; Apply(); }
-void RectTransform::SetPivot(glm::vec2 v) { _pivot = v; Apply(); }
-void RectTransform::SetAnchoredPosition(glm::vec2 v) { _anchoredPosition = v; Apply(); }
-void RectTransform::SetSizeDelta(glm::vec2 v) { _sizeDelta = v; Apply(); }
+void RectTransform::SetAnchorMin(glm::vec2 v) {
+    AdoptMove();
+    _anchorMin = v;
+    Apply();
+}
+void RectTransform::SetAnchorMax(glm::vec2 v) {
+    AdoptMove();
+    _anchorMax = v;
+    Apply();
+}
+void RectTransform::SetPivot(glm::vec2 v) {
+    AdoptMove();
+    _pivot = v;
+    Apply();
+}
+void RectTransform::SetAnchoredPosition(glm::vec2 v) {
+    AdoptMove();
+    _anchoredPosition = v;
+    Apply();
+}
+void RectTransform::SetSizeDelta(glm::vec2 v) {
+    AdoptMove();
+    _sizeDelta = v;
+    Apply();
+}
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
+    AdoptMove();
     glm::vec2 offset = v - GetOffsetMin();
     _sizeDelta -= offset;
     _anchoredPosition += offset * (glm::vec2(1) - _pivot);
@@ -34,13 +55,16 @@ void RectTransform::SetOffsetMin(glm::vec2 v) {
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 v) {
+    AdoptMove();
     glm::vec2 offset = v - GetOffsetMax();
     _sizeDelta += offset;
     _anchoredPosition += offset * _pivot;
     Apply();
 }
 
-void RectTransform::Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 anchoredPosition, glm::vec2 sizeDelta) {
+void RectTransform::Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 anchoredPosition,
+                        glm::vec2 sizeDelta) {
+    AdoptMove();
     _anchorMin = anchorMin;
     _anchorMax = anchorMax;
     _anchoredPosition = anchoredPosition;
@@ -49,6 +73,7 @@ void RectTransform::Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 anch
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    AdoptMove();
     int i = axis == Axis::Horizontal ? 0 : 1;
     float parentSize = ParentRect().Size()[i];
     _sizeDelta[i] = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
@@ -56,6 +81,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    AdoptMove();
     int i = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
     bool fromMax = edge == Edge::Right || edge == Edge::Top;
     float anchor = fromMax ? 1.0f : 0.0f;
@@ -65,7 +91,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     Apply();
 }
 
-void RectTransform::Stretch() { Set({0, 0}, {1, 1}, {0, 0}, {0, 0}); }
+void RectTransform::Stretch() {
+    Set({0, 0}, {1, 1}, {0, 0}, {0, 0});
+}
 
 RectTransform::Rect RectTransform::ComputeRect(const Rect& parent) const {
     glm::vec2 size = parent.Size() * (_anchorMax - _anchorMin) + _sizeDelta;
@@ -80,9 +108,12 @@ RectTransform::Rect RectTransform::ParentRect() const {
     return rt ? rt->GetRect() : Rect{};
 }
 
-RectTransform::Rect RectTransform::GetRect() const { return ComputeRect(ParentRect()); }
+RectTransform::Rect RectTransform::GetRect() const {
+    return ComputeRect(ParentRect());
+}
 
 void RectTransform::ApplyLayout(const Rect& parent) {
+    AdoptMove();
     glm::vec2 anchorMinPos = parent.Min() + parent.Size() * _anchorMin;
     glm::vec2 anchorMaxPos = parent.Min() + parent.Size() * _anchorMax;
     glm::vec2 reference = anchorMinPos + (anchorMaxPos - anchorMinPos) * _pivot;
@@ -91,6 +122,15 @@ void RectTransform::ApplyLayout(const Rect& parent) {
     glm::vec3 local = t.GetLocalPosition();
     // Only a real change dirties the transform, so an unchanged layout costs no matrix rebuilds.
     if (local.x != position.x || local.y != position.y) t.SetLocalPosition({position, local.z});
+    _placedAt = position;
+    _placed = true;
+}
+
+void RectTransform::AdoptMove() {
+    if (!_placed) return;
+    glm::vec2 local(GetTransform().GetLocalPosition());
+    _anchoredPosition += local - _placedAt;
+    _placedAt = local;
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
@@ -104,5 +144,7 @@ glm::vec2 RectTransform::ScreenToLocal(glm::vec2 screen) const {
     return glm::vec2(GetTransform().InverseTransformPoint({screen, 0}));
 }
 
-bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const { return GetRect().Contains(ScreenToLocal(screen)); }
+bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
+    return GetRect().Contains(ScreenToLocal(screen));
+}
 }  // namespace Engine

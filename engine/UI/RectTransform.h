@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -14,7 +13,9 @@ class GameObject;
 // rect; the pivot is a fraction of this rect; anchoredPosition places the pivot relative to the anchor
 // reference point; sizeDelta is the size beyond the anchors' span. The rect's size follows the parents
 // at once; the Transform's local position is written by the setters and by the canvas layout pass
-// (Canvas::ForceUpdateCanvases), which also places children after a parent changes size.
+// (Canvas::ForceUpdateCanvases), which also places children after a parent changes size. A move of the
+// Transform itself (a tween, a re-parent keeping the world place) is taken into anchoredPosition by the
+// next setter or layout pass, so moving a UI element by its Transform keeps it where it was moved.
 class RectTransform final : public Component {
 public:
     struct Rect {
@@ -23,7 +24,9 @@ public:
         glm::vec2 Max() const { return {x + width, y + height}; }
         glm::vec2 Size() const { return {width, height}; }
         glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-        bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+        bool Contains(glm::vec2 p) const {
+            return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+        }
     };
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
@@ -74,11 +77,16 @@ public:
 
 private:
     void Apply() { ApplyLayout(ParentRect()); }
+    // Adds to anchoredPosition how far the Transform was moved since the layout last placed it.
+    void AdoptMove();
 
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};
     glm::vec2 _anchoredPosition{0};
     glm::vec2 _sizeDelta{100, 100};
     glm::vec2 _pivot{0.5f};
+    // Where the layout last put the Transform (local x and y); nothing before the first placement.
+    glm::vec2 _placedAt{0};
+    bool _placed = false;
 };
 }  // namespace Engine

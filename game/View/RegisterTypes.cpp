@@ -10,12 +10,19 @@
 #include "game/View/Health/HealthOutputs.h"
 #include "game/View/RegisterTypes.h"
 #include "game/View/Rock/FossilDamageEffect.h"
+#include "game/View/SmoothUI/SmoothCounter.h"
 #include "game/View/UI/ButtonCaption.h"
 #include "game/View/UI/ButtonClickHandler.h"
 #include "game/View/UI/ButtonClickSound.h"
+#include "game/View/UI/ButtonGroupSystem/ButtonGroup.h"
+#include "game/View/UI/ButtonGroupSystem/ElementAnimations.h"
+#include "game/View/UI/ColoredToogle.h"
+#include "game/View/UI/CurrencyView.h"
 #include "game/View/UI/HideMenuButton.h"
 #include "game/View/UI/SettingsLoader.h"
 #include "game/View/UI/Tab.h"
+#include "game/View/UI/UpgradeButton.h"
+#include "game/View/UI/UpgradeCostView.h"
 
 namespace View {
 // One line per type, grouped by folder in folder order.
@@ -25,11 +32,22 @@ void RegisterTypes() {
     TypeRegistry::Component<Errors::ErrorPanel>("ErrorPanel")
         .Method("Show", &Errors::ErrorPanel::Show)
         .Method("Hide", &Errors::ErrorPanel::Hide);
+    TypeRegistry::Component<Korvath::SmoothUI::SmoothCounter>("SmoothCounter")
+        .Method("SetValue", &Korvath::SmoothUI::SmoothCounter::SetValue);
     using namespace Korvath::UI;
     TypeRegistry::Component<ButtonCaption>("ButtonCaption");
     TypeRegistry::Component<ButtonClickHandler>("ButtonClickHandler")
         .Method("OnClick", &ButtonClickHandler::OnClick);
     TypeRegistry::Component<ButtonClickSound>("ButtonClickSound");
+    TypeRegistry::Component<ButtonGroupSystem::ButtonGroup>("ButtonGroup");
+    TypeRegistry::Component<ButtonGroupSystem::ButtonGroupElement>("ButtonGroupElement");
+    TypeRegistry::Component<ButtonGroupSystem::ElementAnimations>("ElementAnimations")
+        .Method("Select", &ButtonGroupSystem::ElementAnimations::Select)
+        .Method("Deselect", &ButtonGroupSystem::ElementAnimations::Deselect);
+    TypeRegistry::Component<ColoredToogle>("ColoredToogle")
+        .Method("Toogle", &ColoredToogle::Toogle)
+        .Method("SetIsOn", &ColoredToogle::SetIsOn);
+    TypeRegistry::Component<CurrencyView>("CurrencyView");
     TypeRegistry::Component<HideMenuButton>("HideMenuButton")
         .Method("Hide", &HideMenuButton::Hide)
         .Method("Show", &HideMenuButton::Show)
@@ -54,5 +72,11 @@ void RegisterTypes() {
         .Method("PlayEffect", &Rock::DamageFlash::PlayEffect);
     TypeRegistry::Component<Rock::ImmortalStoneDamageEffect>("ImmortalStoneDamageEffect")
         .Method("PlayEffect", &Rock::DamageFlash::PlayEffect);
+    TypeRegistry::Component<UpgradeButton>("UpgradeButton")
+        .Method("UpdateView", &UpgradeButton::UpdateView)
+        .Method("OnClick", &UpgradeButton::OnClick);
+    TypeRegistry::Component<UpgradeCostView>("UpgradeCostView")
+        .Method("UpdateCost", &UpgradeCostView::UpdateCost)
+        .Method("UpdateString", &UpgradeCostView::UpdateString);
 }
 }  // namespace View

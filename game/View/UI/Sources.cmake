@@ -2,7 +2,13 @@ vastrel_sources(
   UI/ButtonCaption.cpp
   UI/ButtonClickHandler.cpp
   UI/ButtonClickSound.cpp
+  UI/ButtonGroupSystem/ButtonGroup.cpp
+  UI/ButtonGroupSystem/ElementAnimations.cpp
+  UI/ColoredToogle.cpp
+  UI/CurrencyView.cpp
   UI/HideMenuButton.cpp
   UI/Tab.cpp
+  UI/UpgradeButton.cpp
+  UI/UpgradeCostView.cpp
 )
-vastrel_deps(engine_ui engine_animation engine_audio)
+vastrel_deps(engine_ui engine_animation engine_audio game_core game_localization)

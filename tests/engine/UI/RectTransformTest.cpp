@@ -1,8 +1,7 @@
-#include "engine/UI/RectTransform.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Core/Transform.h"
+#include "engine/UI/RectTransform.h"
 #include "tests/engine/UI/UiFixture.h"
 
 namespace {
@@ -49,7 +48,14 @@ struct PlacementCase {
 TEST_F(RectTransformTest, AnchorsAndPivotPlaceTheRectOnScreen) {
     const PlacementCase cases[] = {
         {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {5, 10}, {55, 35}},
-        {"centre, centred pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {220, 455}, {320, 505}},
+        {"centre, centred pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {200, 100},
+         {220, 455},
+         {320, 505}},
         {"top-right, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {200, 100}, {440, 910}, {540, 960}},
         {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {5, 10}, {535, 950}},
         {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {0, 200}, {0, 810}, {540, 910}},
@@ -101,3 +107,26 @@ TEST_F(RectTransformTest, ScreenPointsMapIntoLocalSpaceThroughScaleAndRotation) 
     EXPECT_FALSE(rt.ContainsScreenPoint({60, 60}));
 }
 }  // namespace
+
+TEST_F(RectTransformTest, AMoveOfTheTransformItselfStaysThroughLayoutAndSetters) {
+    RectTransform& rt = Rect("Panel", {100, 200}, {300, 100});
+    Canvas::ForceUpdateCanvases();
+    glm::vec3 before = rt.GetTransform().GetPosition();
+
+    // A tween writes the world position: the layout keeps it and anchoredPosition follows.
+    rt.GetTransform().SetPosition(before + glm::vec3(40, -20, 0));
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(rt.GetTransform().GetPosition().x, before.x + 40, 1e-3);
+    EXPECT_NEAR(rt.GetAnchoredPosition().x, 180, 1e-3) << "40 screen pixels are 80 canvas units";
+    EXPECT_NEAR(rt.GetAnchoredPosition().y, 160, 1e-3);
+
+    // A setter after a move keeps the move; an explicit position replaces it.
+    rt.GetTransform().SetLocalPosition(rt.GetTransform().GetLocalPosition() + glm::vec3(10, 0, 0));
+    rt.SetSizeDelta({50, 50});
+    EXPECT_NEAR(rt.GetAnchoredPosition().x, 190, 1e-3);
+    rt.GetTransform().SetLocalPosition(rt.GetTransform().GetLocalPosition() + glm::vec3(10, 0, 0));
+    rt.SetAnchoredPosition({0, 0});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(rt.GetAnchoredPosition(), glm::vec2(0, 0));
+    EXPECT_NEAR(rt.GetTransform().GetPosition().x, before.x - 50, 1e-3);
+}

@@ -1,0 +1,3 @@
+vastrel_sources(
+  SmoothUI/SmoothCounter.cpp
+)
