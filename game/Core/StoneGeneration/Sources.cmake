@@ -10,5 +10,4 @@ vastrel_sources(
   StoneGeneration/StoneCreator.cpp
   StoneGeneration/StoneShatterData.cpp
 )
-# The piece graph's library builds on game_core in turn; CMake links the two static libraries as a group.
 vastrel_deps(engine_data engine_render engine_geometry engine_physics engine_audio game_pathfinding game_tools)
