@@ -23,6 +23,18 @@
 #include "game/View/UI/Tab.h"
 #include "game/View/UI/UpgradeButton.h"
 #include "game/View/UI/UpgradeCostView.h"
+#include "game/View/CameraComponents/CameraMovement.h"
+#include "game/View/Fossil/CleanedFossilInfo.h"
+#include "game/View/Fossil/FossilStatsLabels.h"
+#include "game/View/Fossil/SellFossilLabel.h"
+#include "game/View/LookableObjectSystem/LookInput.h"
+#include "game/View/LookableObjectSystem/LookableObject.h"
+#include "game/View/LookableObjectSystem/LookableObjectSelector.h"
+#include "game/View/MovingObjectSystem/MovingObjectSideView.h"
+#include "game/View/RandomSpriteSystem/RandomSprite.h"
+#include "game/View/Rock/IdleCameraToStone.h"
+#include "game/View/RockCounter/NotReadyRockCounterTutorialCaption.h"
+#include "game/View/Trash/AnimationTimer.h"
 
 namespace View {
 // One line per type, grouped by folder in folder order.
@@ -78,5 +90,28 @@ void RegisterTypes() {
     TypeRegistry::Component<UpgradeCostView>("UpgradeCostView")
         .Method("UpdateCost", &UpgradeCostView::UpdateCost)
         .Method("UpdateString", &UpgradeCostView::UpdateString);
+    TypeRegistry::Component<CameraComponents::CameraMovement>("CameraMovement");
+    TypeRegistry::Component<Fossil::CleanedFossilInfo>("CleanedFossilInfo");
+    TypeRegistry::Component<Fossil::CleanedFossilInfoHolder>("CleanedFossilInfoHolder");
+    TypeRegistry::Component<Fossil::CleanedFossilName>("CleanedFossilName");
+    TypeRegistry::Component<Fossil::CleanedFossilNameWithRarity>("CleanedFossilNameWithRarity");
+    TypeRegistry::Component<Fossil::CleanedFossilRarity>("CleanedFossilRarity");
+    TypeRegistry::Component<Fossil::CleanedFossilDescription>("CleanedFossilDescription");
+    TypeRegistry::Component<Fossil::CleanedFossilProfit>("CleanedFossilProfit");
+    TypeRegistry::Component<Fossil::CleanedFossilSellInfo>("CleanedFossilSellInfo");
+    TypeRegistry::Component<Fossil::SellFossilLabel>("SellFossilLabel");
+    {
+        using namespace Korvath::LookableObjectSystem;
+        TypeRegistry::Component<LookableObject>("LookableObject").Method("Look", &LookableObject::Look);
+        TypeRegistry::Component<LookableObjectSelector>("LookableObjectSelector")
+            .Method("Deselect", &LookableObjectSelector::Deselect);
+        TypeRegistry::Component<LookInput>("LookInput");
+    }
+    TypeRegistry::Component<MovingObjectSystem::MovingObjectSideView>("MovingObjectSideView");
+    TypeRegistry::Component<RandomSpriteSystem::RandomSprite>("RandomSprite");
+    TypeRegistry::Component<Rock::IdleCameraToStone>("IdleCameraToStone");
+    TypeRegistry::Component<RockCounter::NotReadyRockCounterTutorialCaption>("NotReadyRockCounterTutorialCaption");
+    TypeRegistry::Component<Trash::AnimationTimer>("AnimationTimer").Method("SetIsPlaying",
+                                                                             &Trash::AnimationTimer::SetIsPlaying);
 }
 }  // namespace View

@@ -17,6 +17,7 @@ class StoneLinks;
 }
 
 namespace Core::CompleteRock {
+class NotReadyRock;
 
 // What passes through the player's hands: a rock with a fossil, an empty rock or a cleaned fossil.
 // Implemented by scene components, so holders keep them as Engine::Ref.
@@ -57,5 +58,13 @@ public:
     virtual ~IRockInit() = default;
     virtual Engine::GameObject& GetGameObject() const = 0;
     virtual void Init(const std::vector<IRock*>& rocks) = 0;
+};
+
+// A scene component told about the location's preview rocks.
+class INotReadyRockInit {
+public:
+    virtual ~INotReadyRockInit() = default;
+    virtual Engine::GameObject& GetGameObject() const = 0;
+    virtual void Init(const std::vector<NotReadyRock*>& rocks) = 0;
 };
 }  // namespace Core::CompleteRock

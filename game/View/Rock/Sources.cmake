@@ -1,4 +1,5 @@
 vastrel_sources(
   Rock/FossilDamageEffect.cpp
+  Rock/IdleCameraToStone.cpp
 )
-vastrel_deps(engine_animation engine_ui)
+vastrel_deps(engine_animation engine_data engine_ui game_core)
