@@ -1,16 +1,33 @@
 
+#include "game/View/RegisterTypes.h"
+
 #include "engine/Data/TypeRegistry.h"
+#include "game/View/CameraComponents/CameraMovement.h"
 #include "game/View/CoinEffect/MoneyEffectLinker.h"
 #include "game/View/CoinEffect/MoneyStarter.h"
 #include "game/View/CommonUI/UISound.h"
 #include "game/View/Effects/LifeTime.h"
 #include "game/View/Effects/RockHitEffectInput.h"
 #include "game/View/Errors/ErrorPanel.h"
+#include "game/View/Fossil/CleanedFossilInfo.h"
 #include "game/View/Fossil/FossilHealthListener.h"
+#include "game/View/Fossil/FossilStatsLabels.h"
+#include "game/View/Fossil/SellFossilLabel.h"
 #include "game/View/Health/HealthOutputs.h"
-#include "game/View/RegisterTypes.h"
+#include "game/View/Inventory/CollectedItemsCapacityLabel.h"
+#include "game/View/Inventory/CollectedItemsInventory.h"
+#include "game/View/Inventory/InventoryFeedback.h"
+#include "game/View/Inventory/UnloadFromBackpack.h"
+#include "game/View/LookableObjectSystem/LookInput.h"
+#include "game/View/LookableObjectSystem/LookableObject.h"
+#include "game/View/LookableObjectSystem/LookableObjectSelector.h"
+#include "game/View/MovingObjectSystem/MovingObjectSideView.h"
+#include "game/View/RandomSpriteSystem/RandomSprite.h"
 #include "game/View/Rock/FossilDamageEffect.h"
+#include "game/View/Rock/IdleCameraToStone.h"
+#include "game/View/RockCounter/NotReadyRockCounterTutorialCaption.h"
 #include "game/View/SmoothUI/SmoothCounter.h"
+#include "game/View/Trash/AnimationTimer.h"
 #include "game/View/UI/ButtonCaption.h"
 #include "game/View/UI/ButtonClickHandler.h"
 #include "game/View/UI/ButtonClickSound.h"
@@ -23,18 +40,6 @@
 #include "game/View/UI/Tab.h"
 #include "game/View/UI/UpgradeButton.h"
 #include "game/View/UI/UpgradeCostView.h"
-#include "game/View/CameraComponents/CameraMovement.h"
-#include "game/View/Fossil/CleanedFossilInfo.h"
-#include "game/View/Fossil/FossilStatsLabels.h"
-#include "game/View/Fossil/SellFossilLabel.h"
-#include "game/View/LookableObjectSystem/LookInput.h"
-#include "game/View/LookableObjectSystem/LookableObject.h"
-#include "game/View/LookableObjectSystem/LookableObjectSelector.h"
-#include "game/View/MovingObjectSystem/MovingObjectSideView.h"
-#include "game/View/RandomSpriteSystem/RandomSprite.h"
-#include "game/View/Rock/IdleCameraToStone.h"
-#include "game/View/RockCounter/NotReadyRockCounterTutorialCaption.h"
-#include "game/View/Trash/AnimationTimer.h"
 
 namespace View {
 // One line per type, grouped by folder in folder order.
@@ -101,6 +106,27 @@ void RegisterTypes() {
     TypeRegistry::Component<Fossil::CleanedFossilSellInfo>("CleanedFossilSellInfo");
     TypeRegistry::Component<Fossil::SellFossilLabel>("SellFossilLabel");
     {
+        using namespace Korvath::Vastrel::Inventory;
+        TypeRegistry::Component<CollectedItemButton>("CollectedItemButton");
+        TypeRegistry::Component<CollectedItemsCapacityLabel>("CollectedItemsCapacityLabel")
+            .Method("UpdateLabel", &CollectedItemsCapacityLabel::UpdateLabel);
+        TypeRegistry::Component<CollectedItemsInventory>("CollectedItemsInventory")
+            .Method("Refresh", &CollectedItemsInventory::Refresh)
+            .Method("DisableButtons", &CollectedItemsInventory::DisableButtons)
+            .Method("ShowButtons", &CollectedItemsInventory::ShowButtons);
+        TypeRegistry::Component<UnloadFromBackpack>("UnloadFromBackpack")
+            .Method("Do", &UnloadFromBackpack::Do);
+        TypeRegistry::Component<Korvath::UI::UnloadButton>("UnloadButton")
+            .Method("Unload", &Korvath::UI::UnloadButton::Unload);
+        TypeRegistry::Asset<::View::Inventory::BackpackSounds>("BackpackSounds");
+        TypeRegistry::Component<::View::Inventory::BackPackFullIconNotification>(
+            "BackPackFullIconNotification");
+        TypeRegistry::Component<::View::Inventory::BackpackFullSoundNotification>(
+            "BackpackFullSoundNotification");
+        TypeRegistry::Component<::View::Inventory::CollectebleItemsContainerEvents>(
+            "CollectebleItemsContainerEvents");
+    }
+    {
         using namespace Korvath::LookableObjectSystem;
         TypeRegistry::Component<LookableObject>("LookableObject").Method("Look", &LookableObject::Look);
         TypeRegistry::Component<LookableObjectSelector>("LookableObjectSelector")
@@ -110,8 +136,9 @@ void RegisterTypes() {
     TypeRegistry::Component<MovingObjectSystem::MovingObjectSideView>("MovingObjectSideView");
     TypeRegistry::Component<RandomSpriteSystem::RandomSprite>("RandomSprite");
     TypeRegistry::Component<Rock::IdleCameraToStone>("IdleCameraToStone");
-    TypeRegistry::Component<RockCounter::NotReadyRockCounterTutorialCaption>("NotReadyRockCounterTutorialCaption");
-    TypeRegistry::Component<Trash::AnimationTimer>("AnimationTimer").Method("SetIsPlaying",
-                                                                             &Trash::AnimationTimer::SetIsPlaying);
+    TypeRegistry::Component<RockCounter::NotReadyRockCounterTutorialCaption>(
+        "NotReadyRockCounterTutorialCaption");
+    TypeRegistry::Component<Trash::AnimationTimer>("AnimationTimer")
+        .Method("SetIsPlaying", &Trash::AnimationTimer::SetIsPlaying);
 }
 }  // namespace View

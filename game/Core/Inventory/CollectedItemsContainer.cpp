@@ -14,16 +14,12 @@ namespace Core::Inventory {
 using CompleteRock::ICollectableItem;
 using CompleteRock::SedimentaryRockSave;
 
-namespace {
-// Rocks by (stone level, put-away time), cleaned fossils as level 0: the order the priority sum means,
-// without the sum's mix-up of levels in sessions longer than 1000 s.
 std::pair<int, float> SortKey(const CollectableItemInventoryData& entry) {
     ICollectableItem* item = entry.Item();
     if (item == nullptr) return {0, 0.0f};
     if (const auto* rock = dynamic_cast<const CompleteRock::RockBase*>(item)) return rock->PriorityKey();
     return {0, item->InventoryPriority()};
 }
-}  // namespace
 
 CollectedItemsContainer::~CollectedItemsContainer() {
     Unregister();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Core/EditorEvent.h"
@@ -35,6 +36,10 @@ public:
 private:
     Engine::Ref<CompleteRock::ICollectableItem> _item;
 };
+
+// The order of an entry's priority: rocks by (stone level, put-away time), cleaned fossils as level 0.
+// The priority sum means the same, but mixes levels up in sessions longer than 1000 s.
+std::pair<int, float> SortKey(const CollectableItemInventoryData& entry);
 
 // A slot-limited store of collectable items (the backpack and the storehouse). Stored items stay alive as
 // inactive objects under a holder that survives scene changes; the container stores their records under
