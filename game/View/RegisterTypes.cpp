@@ -1,3 +1,4 @@
+#include "game/View/RegisterTypes.h"
 
 #include "game/View/RegisterTypes.h"
 
@@ -13,6 +14,9 @@
 #include "game/View/Fossil/FossilHealthListener.h"
 #include "game/View/Fossil/FossilStatsLabels.h"
 #include "game/View/Fossil/SellFossilLabel.h"
+#include "game/View/FossilInstruments/InstrumentSoundEvents.h"
+#include "game/View/FossilInstruments/InstrumentWidgets.h"
+#include "game/View/FossilInstruments/ToolbarImageSwither.h"
 #include "game/View/Health/HealthOutputs.h"
 #include "game/View/Inventory/CollectedItemsCapacityLabel.h"
 #include "game/View/Inventory/CollectedItemsInventory.h"
@@ -81,6 +85,16 @@ void RegisterTypes() {
     TypeRegistry::Component<Korvath::CoinEffect>("CoinEffect");
     TypeRegistry::Component<Fossil::FossilHealthListener>("FossilHealthListener");
     TypeRegistry::Component<Common::StonePieceHealthPanel>("StonePieceHealthPanel");
+    TypeRegistry::Component<FossilInstruments::InstrumentIconInit>("InstrumentIconInit");
+    TypeRegistry::Component<FossilInstruments::HitsLeftLabel>("HitsLeftLabel");
+    TypeRegistry::Component<FossilInstruments::InstrumentImage>("InstrumentImage");
+    TypeRegistry::Component<FossilInstruments::InstrumentLevelInfo>("InstrumentLevelInfo");
+    TypeRegistry::Component<FossilInstruments::InstrumentUpgradeInfo>("InstrumentUpgradeInfo");
+    TypeRegistry::Component<FossilInstruments::InstrumentName>("InstrumentName");
+    TypeRegistry::Component<FossilInstruments::InstrumentDescription>("InstrumentDescription");
+    TypeRegistry::Component<FossilInstruments::SelectInstrumentButton>("SelectInstrumentButton");
+    TypeRegistry::Component<FossilInstruments::Sounds::InstrumentSoundEvents>("InstrumentSoundEvents");
+    TypeRegistry::Component<Korvath::FossilInstruments::UI::ToolbarImageSwither>("ToolbarImageSwither");
     TypeRegistry::Component<Health::SliderHealthOutput>("SliderHealthOutput");
     TypeRegistry::Component<Health::WholeHeart>("WholeHeart");
     TypeRegistry::Component<Health::WholeHeartContainer>("WholeHeartContainer");

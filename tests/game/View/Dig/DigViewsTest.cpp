@@ -5,6 +5,8 @@
 #include <random>
 
 #include "engine/Animation/Tween.h"
+#include "engine/Audio/AudioBackend.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
@@ -13,8 +15,10 @@
 #include "engine/Core/Scene.h"
 #include "engine/Data/Instantiate.h"
 #include "engine/Data/Resources.h"
+#include "engine/Platform/LocalizeStringEvent.h"
 #include "engine/Render/ArtCache.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
 #include "game/Core/CompleteRock/CollectableItemHolder.h"
 #include "game/Core/Fossil/FossilCore.h"
 #include "game/Core/Fossil/FossilData.h"
@@ -30,6 +34,9 @@
 #include "game/View/Effects/LifeTime.h"
 #include "game/View/Effects/RockHitEffectInput.h"
 #include "game/View/Fossil/FossilHealthListener.h"
+#include "game/View/FossilInstruments/InstrumentSoundEvents.h"
+#include "game/View/FossilInstruments/InstrumentWidgets.h"
+#include "game/View/FossilInstruments/ToolbarImageSwither.h"
 #include "game/View/Health/IHealthOutput.h"
 #include "game/View/Rock/FossilDamageEffect.h"
 #include "libs/MemorySaveSystem/Memory.h"
@@ -209,5 +216,98 @@ TEST_F(DigViewsTest, HitEffectsShowOnDamagedStoneOnlyAndEndByThemselves) {
     ASSERT_EQ(count(), 1);
     Engine::PlayerLoop::RunFrames(90, 1.0 / 60);
     EXPECT_EQ(count(), 0) << "a copy without a lifetime of its own still ends";
+}
+}  // namespace
+
+namespace {
+using Core::FossilInstruments::FossilInstrument;
+
+class ToolbarTest : public DigViewsTest {
+protected:
+    FossilInstrument& Chisel() {
+        auto* chisel = Engine::Resources::Load<FossilInstrument>("Instruments/Chisel");
+        EXPECT_NE(chisel, nullptr);
+        return *chisel;
+    }
+    Engine::NullAudioBackend& Played() { return *Engine::Audio::Recorder(); }
+    // The instrument's clips among what played (the struck stone has sounds of its own).
+    std::vector<std::string> ToolClips() {
+        std::vector<std::string> clips;
+        for (const std::string& clip : Played().ClipNames())
+            if (clip.find("tool_") != std::string::npos) clips.push_back(clip);
+        return clips;
+    }
+};
+
+TEST_F(ToolbarTest, TapSoundsFollowWhatTheTapDid) {
+    auto& object = Engine::GameObject::CreateInactive("Sounds");
+    auto& source = object.AddComponent<Engine::AudioSource>();
+    auto& sounds = object.AddComponent<View::FossilInstruments::Sounds::InstrumentSoundEvents>();
+    SetEditorFields(sounds, {{"_source", {{"ref", "source"}}}, {"_instrumentBox", {{"ref", "box"}}}},
+                    {{"source", &source}, {"box", box}});
+    object.SetActive(true);
+    FossilInstrument& chisel = Chisel();
+    box->ChangeInstrument(&chisel);
+    SedimentaryRock* rock = MakeRock();
+
+    Played().Clear();
+    Strike(StonePiece(*rock));
+    EXPECT_THAT(ToolClips(), ::testing::ElementsAre(::testing::HasSubstr("tool_chisel_hit_")));
+
+    // The tap that takes the last health plays only the broken sound, a little later.
+    chisel.Init(1, 1);
+    Played().Clear();
+    Strike(StonePiece(*rock));
+    EXPECT_TRUE(ToolClips().empty());
+    Engine::PlayerLoop::RunFrames(4, 1.0 / 60);
+    EXPECT_THAT(ToolClips(), ::testing::ElementsAre(::testing::HasSubstr("tool_broken")));
+
+    Played().Clear();
+    Strike(StonePiece(*rock));  // a try with the broken instrument: at once
+    EXPECT_THAT(ToolClips(), ::testing::ElementsAre(::testing::HasSubstr("tool_broken")));
+}
+
+TEST_F(ToolbarTest, LabelsShowHealthLevelAndDamageAndHideTheDamageAtTheTop) {
+    EXPECT_EQ(View::FossilInstruments::HitsLeftLabel::Caption("{0}/{1}", 7.5f, 10), "7.5/10");
+    EXPECT_EQ(View::FossilInstruments::HitsLeftLabel::Caption("{0}/{1:0}", INFINITY, INFINITY), "∞/∞");
+    EXPECT_EQ(View::FossilInstruments::HitsLeftLabel::Caption("{0}", 1234.5f, 2000), "1234.5")
+        << "one culture on purpose: a decimal point";
+
+    FossilInstrument& chisel = Chisel();
+    auto& card = Engine::GameObject::CreateInactive("Card");
+    auto& upgradeText = Engine::GameObject::CreateInactive("Damage", &card.GetTransform());
+    auto& text = upgradeText.AddComponent<Engine::Text>();
+    auto& event = upgradeText.AddComponent<Engine::LocalizeStringEvent>();
+    event.StringReference().SetReference("ui", "damage");
+    auto& damage = upgradeText.AddComponent<View::FossilInstruments::InstrumentUpgradeInfo>();
+    damage.label = &text;
+    auto& init = card.AddComponent<View::FossilInstruments::InstrumentIconInit>();
+    SetEditorFields(init, {{"instrument", {{"ref", "chisel"}}}, {"need", {{{"ref", "damage"}}}}},
+                    {{"chisel", &chisel}, {"damage", &damage}});
+    card.SetActive(true);
+    ASSERT_TRUE(upgradeText.ActiveSelf()) << "the card's Init switches the widget on";
+    std::string atFirst = text.GetText();
+    EXPECT_THAT(atFirst, ::testing::HasSubstr("2 ")) << "damage 2 at level 1, in the price format";
+    chisel.SetLevel(2);
+    EXPECT_THAT(text.GetText(), ::testing::HasSubstr("3 ")) << "an upgrade refreshes at once";
+    chisel.SetLevel(100);
+    EXPECT_FALSE(upgradeText.ActiveSelf()) << "hidden at the maximum level";
+}
+
+TEST_F(ToolbarTest, TheToolbarPictureFollowsTheBoxAndNamesAMissingSprite) {
+    auto& object = Engine::GameObject::CreateInactive("Toolbar");
+    auto& image = object.AddComponent<Engine::Image>();
+    auto& swither = object.AddComponent<Korvath::FossilInstruments::UI::ToolbarImageSwither>();
+    FossilInstrument& chisel = Chisel();
+    SetEditorFields(swither,
+                    {{"_image", {{"ref", "image"}}},
+                     {"_instrumentBox", {{"ref", "box"}}},
+                     {"_sprites", {{{"Key", {{"ref", "chisel"}}}, {"Value", "art/sprites/icons/coin.png"}}}}},
+                    {{"image", &image}, {"box", box}, {"chisel", &chisel}});
+    object.SetActive(true);
+    EXPECT_TRUE(log.Contains("There is no Brush for sprite!")) << "the default instrument has no entry";
+    EXPECT_EQ(image.GetSprite(), nullptr);
+    box->ChangeInstrument(&chisel);
+    EXPECT_NE(image.GetSprite(), nullptr);
 }
 }  // namespace
