@@ -1,7 +1,5 @@
 #include "game/View/RegisterTypes.h"
 
-#include "game/View/RegisterTypes.h"
-
 #include "engine/Data/TypeRegistry.h"
 #include "game/View/CameraComponents/CameraMovement.h"
 #include "game/View/CoinEffect/MoneyEffectLinker.h"
@@ -14,6 +12,7 @@
 #include "game/View/Fossil/FossilHealthListener.h"
 #include "game/View/Fossil/FossilStatsLabels.h"
 #include "game/View/Fossil/SellFossilLabel.h"
+#include "game/View/FossilInstruments/InstrumentPanels.h"
 #include "game/View/FossilInstruments/InstrumentSoundEvents.h"
 #include "game/View/FossilInstruments/InstrumentWidgets.h"
 #include "game/View/FossilInstruments/ToolbarImageSwither.h"
@@ -93,6 +92,17 @@ void RegisterTypes() {
     TypeRegistry::Component<FossilInstruments::InstrumentName>("InstrumentName");
     TypeRegistry::Component<FossilInstruments::InstrumentDescription>("InstrumentDescription");
     TypeRegistry::Component<FossilInstruments::SelectInstrumentButton>("SelectInstrumentButton");
+    TypeRegistry::Component<FossilInstruments::InstrumentPanelInit>("InstrumentPanelInit")
+        .Method("Destroy", &FossilInstruments::InstrumentPanelInit::Destroy);
+    TypeRegistry::Component<FossilInstruments::BrokenInstrumentListener>("BrokenInstrumentListener");
+    TypeRegistry::Component<FossilInstruments::InstrumentRestoreCheckButton>("InstrumentRestoreCheckButton");
+    TypeRegistry::Component<FossilInstruments::InstrumentRestoreButton>("InstrumentRestoreButton")
+        .Method("Restore", &FossilInstruments::InstrumentRestoreButton::Restore);
+    TypeRegistry::Component<FossilInstruments::InstrumentRestoreLabel>("InstrumentRestoreLabel");
+    TypeRegistry::Component<FossilInstruments::InstrumentUpgrade>("InstrumentUpgrade")
+        .Method("Upgrade", &FossilInstruments::InstrumentUpgrade::Upgrade);
+    TypeRegistry::Component<FossilInstruments::InstrumentUpgradeChecker>("InstrumentUpgradeChecker");
+    TypeRegistry::Component<FossilInstruments::InstrumentUpgradeCost>("InstrumentUpgradeCost");
     TypeRegistry::Component<FossilInstruments::Sounds::InstrumentSoundEvents>("InstrumentSoundEvents");
     TypeRegistry::Component<Korvath::FossilInstruments::UI::ToolbarImageSwither>("ToolbarImageSwither");
     TypeRegistry::Component<Health::SliderHealthOutput>("SliderHealthOutput");

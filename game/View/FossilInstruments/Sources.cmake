@@ -1,4 +1,5 @@
 vastrel_sources(
+  FossilInstruments/InstrumentPanels.cpp
   FossilInstruments/InstrumentSoundEvents.cpp
   FossilInstruments/InstrumentWidgets.cpp
   FossilInstruments/ToolbarImageSwither.cpp

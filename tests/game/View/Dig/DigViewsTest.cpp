@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -20,6 +21,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Core/CompleteRock/CollectableItemHolder.h"
+#include "game/Core/Economics/Currency.h"
 #include "game/Core/Fossil/FossilCore.h"
 #include "game/Core/Fossil/FossilData.h"
 #include "game/Core/FossilInstruments/FossilInstrumentBox.h"
@@ -34,6 +36,7 @@
 #include "game/View/Effects/LifeTime.h"
 #include "game/View/Effects/RockHitEffectInput.h"
 #include "game/View/Fossil/FossilHealthListener.h"
+#include "game/View/FossilInstruments/InstrumentPanels.h"
 #include "game/View/FossilInstruments/InstrumentSoundEvents.h"
 #include "game/View/FossilInstruments/InstrumentWidgets.h"
 #include "game/View/FossilInstruments/ToolbarImageSwither.h"
@@ -309,5 +312,128 @@ TEST_F(ToolbarTest, TheToolbarPictureFollowsTheBoxAndNamesAMissingSprite) {
     EXPECT_EQ(image.GetSprite(), nullptr);
     box->ChangeInstrument(&chisel);
     EXPECT_NE(image.GetSprite(), nullptr);
+}
+}  // namespace
+
+namespace {
+using View::FossilInstruments::InstrumentPanelInit;
+
+class PanelTest : public ToolbarTest {
+protected:
+    void SetUp() override {
+        ToolbarTest::SetUp();
+        money = Engine::Resources::Load<Core::Economics::Currency>("Economics/Coins");
+        ASSERT_NE(money, nullptr);
+        money->Init();
+        spawn = &Engine::GameObject::Create("Canvas").GetTransform();
+    }
+    // An inactive panel template with a restore button on it.
+    InstrumentPanelInit& MakeTemplate(const std::string& name) {
+        auto& object = Engine::GameObject::CreateInactive(name);
+        auto& panel = object.AddComponent<InstrumentPanelInit>();
+        auto& restoreObject = Engine::GameObject::Create("Restore", &object.GetTransform());
+        auto& button = restoreObject.AddComponent<Engine::Button>();
+        auto& restore = restoreObject.AddComponent<View::FossilInstruments::InstrumentRestoreButton>();
+        SetEditorFields(
+            restore,
+            {{"button", {{"ref", "b"}}}, {"_instrumentBox", {{"ref", "box"}}}, {"_score", {{"ref", "m"}}}},
+            {{"b", &button}, {"box", box}, {"m", money}});
+        SetEditorFields(panel, {{"_need", {{{"ref", "r"}}}}}, {{"r", &restoreObject}});
+        return panel;
+    }
+    static View::FossilInstruments::InstrumentRestoreButton& RestoreOf(InstrumentPanelInit& panel) {
+        return *panel.GetGameObject()
+                    .GetComponentInChildren<View::FossilInstruments::InstrumentRestoreButton>();
+    }
+
+    Core::Economics::Currency* money = nullptr;
+    Engine::Transform* spawn = nullptr;
+};
+
+TEST_F(PanelTest, OnePanelIsOpenAtATimeAndTheSameOneIsNotMadeAgain) {
+    InstrumentPanelInit& restore = MakeTemplate("RestorePanel");
+    InstrumentPanelInit& other = MakeTemplate("OtherPanel");
+    FossilInstrument& chisel = Chisel();
+    auto* brush = Engine::Resources::Load<FossilInstrument>("Instruments/Brush");
+    InstrumentPanelInit* first = InstrumentPanelInit::Open(&restore, spawn, chisel);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(InstrumentPanelInit::I(), first);
+    EXPECT_EQ(InstrumentPanelInit::Open(&restore, spawn, chisel), first) << "same template, same instrument";
+    InstrumentPanelInit* second = InstrumentPanelInit::Open(&restore, spawn, *brush);
+    EXPECT_NE(second, first);
+    InstrumentPanelInit* third = InstrumentPanelInit::Open(&other, spawn, *brush);
+    EXPECT_NE(third, second);
+    Engine::PlayerLoop::RunFrame();
+    EXPECT_EQ(spawn->GetGameObject().Children().size(), 1u) << "the replaced panels are gone";
+    Engine::Destroy(third->GetGameObject());  // as a scene change does
+    Engine::PlayerLoop::RunFrame();
+    EXPECT_EQ(InstrumentPanelInit::I(), nullptr);
+
+    restore.GetGameObject().SetActive(true);
+    EXPECT_EQ(InstrumentPanelInit::Open(&restore, spawn, chisel), nullptr);
+    EXPECT_TRUE(log.Contains("Object has to be disabled!"));
+    Engine::PlayerLoop::RunFrame();
+    EXPECT_TRUE(spawn->GetGameObject().Children().empty())
+        << "a copy that could not be set up is not left behind";
+}
+
+TEST_F(PanelTest, BreakingAnInstrumentOffersOneRestorePanelThatChargesItsPrice) {
+    InstrumentPanelInit& restore = MakeTemplate("RestorePanel");
+    auto& listener =
+        Make<View::FossilInstruments::BrokenInstrumentListener>("Broken",
+                                                                {{"restoreInstrument_PREFAB", {{"ref", "t"}}},
+                                                                 {"spawnTransform", {{"ref", "s"}}},
+                                                                 {"_instrumentBox", {{"ref", "box"}}}},
+                                                                {{"t", &restore}, {"s", spawn}});
+    (void)listener;
+    FossilInstrument& chisel = Chisel();
+    box->ChangeInstrument(&chisel);
+    chisel.Init(1, 1);
+    SedimentaryRock* rock = MakeRock();
+    Strike(StonePiece(*rock));
+    InstrumentPanelInit* panel = InstrumentPanelInit::I();
+    ASSERT_NE(panel, nullptr);
+    Strike(StonePiece(*rock));
+    EXPECT_EQ(InstrumentPanelInit::I(), panel) << "a tap with the broken instrument keeps the one panel";
+
+    auto& button = RestoreOf(*panel);
+    float price = button.Price();
+    ASSERT_GT(price, 0);
+    money->SetValue(price - 1);
+    EXPECT_FALSE(panel->GetGameObject().GetComponentInChildren<Engine::Button>()->IsInteractable());
+    button.Restore();
+    EXPECT_EQ(chisel.HP().Value(), 0) << "a click without the money does nothing";
+    money->SetValue(price + 5);
+    EXPECT_TRUE(panel->GetGameObject().GetComponentInChildren<Engine::Button>()->IsInteractable());
+    box->ChangeInstrument(Engine::Resources::Load<FossilInstrument>("Instruments/Brush"));
+    button.Restore();
+    EXPECT_EQ(money->Value(), 5);
+    EXPECT_EQ(chisel.HP().Value(), chisel.HP().MaxValue());
+    EXPECT_EQ(box->CurrentInstrument(), &chisel) << "the restored instrument is the current one";
+    button.Restore();
+    EXPECT_EQ(money->Value(), 5) << "nothing to restore, nothing charged";
+}
+
+TEST_F(PanelTest, UpgradesChargeWhatTheyShowAndAnAdUpgradeIsFree) {
+    FossilInstrument& chisel = Chisel();
+    auto& object = Engine::GameObject::CreateInactive("Upgrade");
+    auto& upgrade = object.AddComponent<View::FossilInstruments::InstrumentUpgrade>();
+    SetEditorFields(upgrade, {{"_currencySO", {{"ref", "m"}}}}, {{"m", money}});
+    upgrade.Init(chisel);
+    object.SetActive(true);
+    float cost = upgrade.Cost();
+    EXPECT_EQ(cost, std::ceil(chisel.UpgrateCost()));
+    money->SetValue(cost);
+    upgrade.Upgrade();
+    EXPECT_EQ(chisel.Level(), 2);
+    EXPECT_EQ(money->Value(), 0);
+    upgrade.GrantUpgrade();
+    EXPECT_EQ(chisel.Level(), 3);
+    EXPECT_EQ(money->Value(), 0) << "a watched ad pays for the level";
+    chisel.SetLevel(100);
+    money->SetValue(1e9f);
+    EXPECT_FALSE(upgrade.CanUpgrade()) << "at the maximum";
+    upgrade.GrantUpgrade();
+    EXPECT_EQ(chisel.Level(), chisel.Data()->MaxLevel());
 }
 }  // namespace
