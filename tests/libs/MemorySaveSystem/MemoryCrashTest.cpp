@@ -40,6 +40,18 @@ void StoreRound(int round) {
 }
 
 class MemoryCrash : public MemoryTest::MemoryCase {};
+
+// Waits, at most a few seconds, until the file is written anew.
+void WaitForAWrite(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto before = std::filesystem::last_write_time(file, ec);
+    bool existed = !ec;
+    for (int i = 0; i < 5000; ++i) {
+        auto now = std::filesystem::last_write_time(file, ec);
+        if (!ec && (!existed || now != before)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 }  // namespace
 
 // The child side: continues from what it reads and writes new rounds until it is killed.
@@ -81,9 +93,10 @@ TEST_F(MemoryCrash, KillDuringWritesLeavesAWholeEarlierState) {
         char* argv[] = {exe.data(), filter.data(), alsoDisabled.data(), nullptr};
         pid_t child = 0;
         ASSERT_EQ(posix_spawn(&child, exe.c_str(), &quiet, nullptr, argv, envp.data()), 0);
-        // Let the child get past start-up most times, then kill it at a random moment of its loop.
-        std::this_thread::sleep_for(
-            std::chrono::milliseconds(kill % 5 == 0 ? delayMs(random) : 40 + delayMs(random)));
+        // Most times let the child get past its start-up (whose length depends on the machine's load) to its
+        // first write, then kill it at a random moment of its loop.
+        if (kill % 5 != 0) WaitForAWrite(SavePath());
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
