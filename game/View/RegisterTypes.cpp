@@ -105,6 +105,7 @@ void RegisterTypes() {
     TypeRegistry::Component<FossilInstruments::InstrumentUpgradeCost>("InstrumentUpgradeCost");
     TypeRegistry::Component<FossilInstruments::Sounds::InstrumentSoundEvents>("InstrumentSoundEvents");
     TypeRegistry::Component<Korvath::FossilInstruments::UI::ToolbarImageSwither>("ToolbarImageSwither");
+    TypeRegistry::Component<FossilInstruments::ButtonGroupInstrumentChanger>("ButtonGroupInstrumentChanger");
     TypeRegistry::Component<Health::SliderHealthOutput>("SliderHealthOutput");
     TypeRegistry::Component<Health::WholeHeart>("WholeHeart");
     TypeRegistry::Component<Health::WholeHeartContainer>("WholeHeartContainer");

@@ -38,3 +38,31 @@ void ToolbarImageSwither::ChangeToCurrentInstrument(FossilInstrument* instrument
     Engine::Log::Error("There is no " + instrument->GetName() + " for sprite!", &GetTransform());
 }
 }  // namespace Korvath::FossilInstruments::UI
+
+namespace View::FossilInstruments {
+using Core::FossilInstruments::FossilInstrument;
+
+void ButtonGroupInstrumentChanger::Reflect(Engine::Reflector& r) {
+    Component::Reflect(r);
+    r("_elements", _elements)("_group", _group)("_instrumentBox", _instrumentBox);
+}
+
+void ButtonGroupInstrumentChanger::OnEnable() {
+    if (auto* box = _instrumentBox.Get())
+        _changed = box->InstrumentChanged().Add([this](FossilInstrument* instrument) { Select(instrument); });
+}
+
+void ButtonGroupInstrumentChanger::OnDisable() {
+    _changed.Disconnect();
+}
+
+void ButtonGroupInstrumentChanger::Select(FossilInstrument* instrument) {
+    if (instrument == nullptr) return;
+    for (const InstrumentElement& entry : _elements) {
+        if (entry.Key.Get() != instrument) continue;
+        if (auto* group = _group.Get()) group->SelectButton(entry.Value.Get());
+        return;
+    }
+    Engine::Log::Error("There is no " + instrument->GetName() + " for button!", &GetTransform());
+}
+}  // namespace View::FossilInstruments

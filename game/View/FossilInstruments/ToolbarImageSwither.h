@@ -8,6 +8,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/UI/Image.h"
 #include "game/Core/FossilInstruments/FossilInstrumentBox.h"
+#include "game/View/UI/ButtonGroupSystem/ButtonGroup.h"
 
 namespace Korvath::FossilInstruments::UI {
 
@@ -41,3 +42,36 @@ private:
     Engine::Connection _changed;
 };
 }  // namespace Korvath::FossilInstruments::UI
+
+namespace View::FossilInstruments {
+
+// Selects the toolbar element of each instrument the box changes to (not on enable: the group keeps its own
+// selection until the first change).
+class ButtonGroupInstrumentChanger : public Engine::Component {
+public:
+    struct InstrumentElement {
+        Engine::Ref<Core::FossilInstruments::FossilInstrument> Key;
+        Engine::Ref<Korvath::UI::ButtonGroupSystem::ButtonGroupElement> Value;
+        template <class V>
+        void Reflect(V& v) {
+            v("Key", Key);
+            v("Value", Value);
+        }
+    };
+
+    void Reflect(Engine::Reflector& r) override;
+    std::string_view TypeName() const override { return "ButtonGroupInstrumentChanger"; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Select(Core::FossilInstruments::FossilInstrument* instrument);
+
+    std::vector<InstrumentElement> _elements;
+    Engine::Ref<Korvath::UI::ButtonGroupSystem::ButtonGroup> _group;
+    Engine::Ref<Core::FossilInstruments::FossilInstrumentBox> _instrumentBox;
+    Engine::Connection _changed;
+};
+}  // namespace View::FossilInstruments
