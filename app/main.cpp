@@ -9,6 +9,8 @@
 #include "engine/Core/PlayerLoop.h"
 #include "engine/Audio/AudioBackend.h"
 #include "engine/Data/Resources.h"
+#include "engine/Platform/AdNetwork.h"
+#include "engine/Platform/AdPlaceholder.h"
 #include "engine/Platform/Haptics.h"
 #include "engine/Scenes/Startup.h"
 #include "game/Setup/GameSetup.h"
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
     if (window) {
         Audio::UseSdlMixer();
         Haptics::UseDevice();
+        // A person at the window sees the network's full-screen ads; headless runs resolve them from the settings.
+        AdNetwork::SetPresenter(std::make_unique<AdPlaceholder>());
     }
 
     Game::RegisterAll();
@@ -119,6 +123,7 @@ int main(int argc, char** argv) {
     for (int i = 0; (frames < 0 || i < frames) && PlayerLoop::IsPlaying() && !(window && window->CloseRequested()); ++i)
         runFrame(i);
     PlayerLoop::Quit();
+    AdNetwork::SetPresenter(nullptr);
     Resources::UnloadAll();
     scriptPlayer.reset();
     window.reset();

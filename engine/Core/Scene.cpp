@@ -1,6 +1,7 @@
 #include "engine/Core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -28,12 +29,14 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 void Scene::DestroyAllNow() {
     // Hooks may create objects in this scene while it goes; repeat until it is empty.
+    bool wasTearingDown = std::exchange(_tearingDown, true);
     while (!_roots.empty()) {
         for (size_t i = 0; i < _roots.size(); ++i) _roots[i]->RunDestroyHooks();
         std::vector<std::unique_ptr<GameObject>> dying;
         dying.swap(_roots);
         dying.clear();
     }
+    _tearingDown = wasTearingDown;
 }
 
 Scene& World::CreateScene(std::string name, int buildIndex) {

@@ -21,6 +21,8 @@ public:
     int GetBuildIndex() const { return _buildIndex; }
     uint64_t GetHandle() const { return _handle; }
     bool IsLoaded() const { return _loaded; }
+    // True while DestroyAllNow runs its objects' hooks: a disable hook can tell the end of the scene.
+    bool IsTearingDown() const { return _tearingDown; }
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return _roots; }
     std::vector<GameObject*> GetRootGameObjects() const;
     // Runs every destroy hook and frees the objects now (a scene unload).
@@ -33,6 +35,7 @@ private:
     int _buildIndex;
     uint64_t _handle = 0;
     bool _loaded = true;
+    bool _tearingDown = false;
     std::vector<std::unique_ptr<GameObject>> _roots;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/Scenes/Startup.h"
 #include "engine/UI/PhysicsRaycaster.h"
 #include "engine/UI/UITypes.h"
+#include "game/AddsController/RegisterTypes.h"
 #include "game/Core/CompleteRock/RockHolderEvents.h"
 #include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
 #include "game/Core/Inventory/CollectedItemsContainer.h"
@@ -32,12 +33,14 @@ void RegisterAllTypes() {
     Korvath::Localization::RegisterTypes();
     View::RegisterTypes();
     RegisterFoundationTypes();
+    Korvath::Advertisement::RegisterTypes();
     View::RegisterTypes();
 }
 
 void RegisterAll() {
     RegisterAllTypes();
     RegisterFoundation();
+    Korvath::Advertisement::RegisterStartup();
     using Engine::Startup;
     Startup::Register(Startup::Phase::BeforeSceneLoad, "FossilInstrumentsInit.Init",
                       Core::FossilInstruments::FossilInstrumentsInit::Init);
@@ -48,6 +51,7 @@ void RegisterAll() {
                       Core::Inventory::ContainersInit::InitContainers);
     Startup::Register(Startup::Phase::AfterSceneLoad, "ContainersInit.UpdateScreenshots",
                       Core::Inventory::ContainersInit::UpdateScreenshots);
-    Startup::Register(Startup::Phase::BeforeSceneLoad, "VibrationInit.Init", Core::Vibration::VibrationInit::Init);
+    Startup::Register(Startup::Phase::BeforeSceneLoad, "VibrationInit.Init",
+                      Core::Vibration::VibrationInit::Init);
 }
 }  // namespace Game
