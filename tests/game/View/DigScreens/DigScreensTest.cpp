@@ -1,0 +1,179 @@
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Paths.h"
+#include "engine/Core/PlayerLoop.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/Transform.h"
+#include "engine/Data/Resources.h"
+#include "engine/Data/SceneFile.h"
+#include "engine/Platform/LocalizationSettings.h"
+#include "engine/Platform/PlayerPrefs.h"
+#include "engine/Render/ArtCache.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Gl/Window.h"
+#include "engine/Render/Graphics.h"
+#include "engine/Render/Light.h"
+#include "engine/Render/Texture2D.h"
+#include "engine/UI/Canvas.h"
+#include "game/Core/CompleteRock/CollectableItemHolder.h"
+#include "game/Core/Economics/Currency.h"
+#include "game/Core/Fossil/FossilCore.h"
+#include "game/Core/Fossil/FossilData.h"
+#include "game/Core/FossilInstruments/FossilInstrumentBox.h"
+#include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
+#include "game/Core/Stone/StonePiecesCompound.h"
+#include "game/Core/Stone/StoneStats.h"
+#include "game/Core/StoneGeneration/RockCreator.h"
+#include "game/Core/StoneGeneration/RockItems.h"
+#include "game/Core/StoneGeneration/RuntimeFracture.h"
+#include "game/Setup/GameSetup.h"
+#include "game/View/CoinEffect/MoneyStarter.h"
+#include "game/View/FossilInstruments/InstrumentPanels.h"
+#include "libs/MemorySaveSystem/Memory.h"
+#include "tests/engine/Render/VirtualDisplay.h"
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libX11\nleak:libxcb\nleak:libGLX\nleak:libGL\nleak:libEGL\nleak:swrast\nleak:libgallium\n"
+           "leak:libLLVM\nleak:libSDL2\nleak:libdbus\nleak:libglapi\nleak:dri\n";
+}
+
+// The dig's presentation from the shipped templates over a real tutorial rock in hand, struck through the
+// real instrument box, drawn in Russian: the toolbar, the struck piece's bar, the fossil's hearts, a flash,
+// coins in flight and the restore panel.
+namespace {
+using namespace Core::CompleteRock;
+using Core::FossilInstruments::FossilInstrument;
+using Core::FossilInstruments::FossilInstrumentBox;
+
+class DigScreensTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        display = new EngineTest::VirtualDisplay();
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    }
+    static void TearDownTestSuite() {
+        delete display;
+        display = nullptr;
+    }
+    void SetUp() override {
+        if (!display->Ready()) GTEST_SKIP() << "no display and no Xvfb";
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        Engine::PlayerLoop::Reset();
+        Engine::PlayerLoop::UseManualClock();
+        Game::RegisterAllTypes();
+        Engine::Random::InitState(5);
+        Core::FossilAndStone::RuntimeFracture::ClearCache();
+        _data = std::filesystem::temp_directory_path() /
+                ("vastrel-dig-screens-" + std::to_string(std::random_device()()));
+        Engine::Paths::SetDataFolder(_data);
+        MemorySaveSystem::Memory::ResetForTests();
+        Engine::Resources::UnloadAll();
+        Engine::ArtCache::Clear();
+        window = Engine::Window::Open(Engine::WindowOptions{"Vastrel dig", 540, 960, false, false});
+        ASSERT_NE(window, nullptr);
+        Engine::LocalizationSettings::SetSelectedLocale("ru");
+        const char* shots = std::getenv("VASTREL_SHOTS_DIR");
+        shotsDir = shots != nullptr ? std::filesystem::path(shots) : _data / "shots";
+        std::filesystem::create_directories(shotsDir);
+    }
+    void TearDown() override {
+        Engine::PlayerLoop::Reset();
+        Engine::Resources::UnloadAll();
+        MemorySaveSystem::Memory::ResetForTests();
+        Engine::ArtCache::Clear();
+        window.reset();
+        Engine::LocalizationSettings::SetSelectedLocale("en");
+        std::error_code ec;
+        std::filesystem::remove_all(_data, ec);
+    }
+
+    // Camera, sun, the HUD templates on a canvas, and the tutorial rock in hand in front of the camera.
+    SedimentaryRock* BuildDig() {
+        Core::FossilInstruments::FossilInstrumentsInit::Init();
+        holder = Engine::Resources::Load<CollectableItemHolder>("Hand/ItemHolder");
+        box = Engine::Resources::Load<FossilInstrumentBox>("Instruments/Box");
+        auto* coins = Engine::Resources::Load<Core::Economics::Currency>("Economics/Coins");
+        coins->Init();
+        coins->SetValue(1000);
+        auto& cameraObject = Engine::GameObject::Create("Main Camera");
+        cameraObject.GetTransform().SetPosition({0, 0, -2.6f});
+        auto& camera = cameraObject.AddComponent<Engine::Camera>();
+        camera.SetMainCamera(true);
+        camera.SetFieldOfView(40);
+        camera.SetBackgroundColor({0.55f, 0.68f, 0.78f, 1});
+        Engine::GameObject::Create("Sun").AddComponent<Engine::Light>();
+        auto& canvas = Engine::GameObject::Create("Canvas");
+        canvas.AddComponent<Engine::RectTransform>();
+        canvas.AddComponent<Engine::Canvas>();
+        for (const char* hud :
+             {"Prefabs/UI/Dig/PieceHealthBar", "Prefabs/UI/Dig/FossilHearts",
+              "Prefabs/UI/Dig/InstrumentToolbar", "Prefabs/UI/Dig/DamageFlashes", "Prefabs/UI/Dig/CoinBurst"})
+            EXPECT_NE(Engine::Templates::Instantiate(hud, &canvas.GetTransform()), nullptr) << hud;
+        canvasObject = &canvas;
+        auto* kind = Core::Stone::StoneStats::LoadFromResources("TutorialStone");
+        auto* rock = dynamic_cast<SedimentaryRock*>(RockCreator::CreateRock(
+            Core::Fossil::FossilData::LoadFromResources("Ammonite"), *kind, 1, &tool));
+        EXPECT_NE(rock, nullptr);
+        if (rock == nullptr) return nullptr;
+        rock->GetTransform().SetLocalScale(glm::vec3(0.9f));
+        holder->UpdateCurrent(rock);
+        return rock;
+    }
+    void Shot(const std::string& name) {
+        Engine::Graphics::RequestScreenshot(shotsDir / (name + ".png"));
+        Engine::PlayerLoop::RunFrame();
+        EXPECT_TRUE(std::filesystem::exists(shotsDir / (name + ".png"))) << name;
+    }
+
+    static inline EngineTest::VirtualDisplay* display = nullptr;
+    std::unique_ptr<Engine::Window> window;
+    std::filesystem::path shotsDir;
+    Core::FossilAndStone::NullPieceInteract tool;
+    CollectableItemHolder* holder = nullptr;
+    FossilInstrumentBox* box = nullptr;
+    Engine::GameObject* canvasObject = nullptr;
+    Engine::LogCapture log;
+
+private:
+    std::filesystem::path _data;
+};
+
+TEST_F(DigScreensTest, StrikesShowTheirPiecesBarHeartsFlashCoinsAndTheRestorePanel) {
+    SedimentaryRock* rock = BuildDig();
+    ASSERT_NE(rock, nullptr);
+    Engine::PlayerLoop::RunFrames(3, 1.0 / 60);
+    Shot("dig_toolbar");
+
+    auto* chisel = Engine::Resources::Load<FossilInstrument>("Instruments/Chisel");
+    box->ChangeInstrument(chisel);
+    auto& piece = *rock->Stone().Compound()->StonePieces().front().Core();
+    box->Interact(piece, piece.GetTransform().GetPosition());
+    box->Interact(*rock->Fossil().Core(), rock->Fossil().Core()->GetTransform().GetPosition());
+    auto* starter = canvasObject->GetComponentInChildren<View::CoinEffect::MoneyStarter>();
+    ASSERT_NE(starter, nullptr);
+    starter->StartAnimation({270, 600, 0}, 12);
+    Engine::PlayerLoop::RunFrames(6, 1.0 / 60);
+    Shot("dig_struck");
+
+    chisel->Init(1, 1);
+    auto& panelTemplate = *Engine::Templates::Instantiate("Prefabs/UI/Dig/RestoreInstrumentPanel",
+                                                          &canvasObject->GetTransform());
+    auto* prefab = panelTemplate.GetComponent<View::FossilInstruments::InstrumentPanelInit>();
+    ASSERT_NE(prefab, nullptr);
+    chisel->HP();
+    box->Interact(piece, piece.GetTransform().GetPosition());
+    ASSERT_NE(
+        View::FossilInstruments::InstrumentPanelInit::Open(prefab, &canvasObject->GetTransform(), *chisel),
+        nullptr);
+    Engine::PlayerLoop::RunFrames(2, 1.0 / 60);
+    Shot("dig_restore_panel");
+}
+}  // namespace
