@@ -17,9 +17,12 @@
 #include "game/Core/InteractSystem/Interacteble.h"
 #include "game/Core/Inventory/CollectedItemsContainer.h"
 #include "game/Core/MeshRecalculate/RockMeshRecalculate.h"
+#include "game/Core/Mechanics/SpawnPositions.h"
 #include "game/Core/MobileInput/SwipeInput.h"
 #include "game/Core/MobileInput/SwipingInput.h"
 #include "game/Core/MovingObjectSystem/MovingObject.h"
+#include "game/Core/RandomObjectSpawnerSystem/ObjectSpawner.h"
+#include "game/Core/RandomObjectSpawnerSystem/TimeRandomObjectSpawner.h"
 #include "game/Core/RandomTimeTimer/RandomTimer.h"
 #include "game/Core/ScoreCalculator/StoneScoreCalculator.h"
 #include "game/Core/StateMachineSystem/RememberStateMachine.h"
@@ -67,10 +70,23 @@ void RegisterTypes() {
     TypeRegistry::Component<InteractSystem::InteractInput>("InteractInput");
     TypeRegistry::Component<InteractSystem::Interacteble>("Interacteble")
         .Method("Interact", &InteractSystem::Interacteble::Interact);
+    using namespace Korvath::Vastrel::Mechanics;
+    TypeRegistry::Component<PointSpawnPosition>("PointSpawnPosition")
+        .Method("Reshuffle", &PointSpawnPosition::Reshuffle);
+    TypeRegistry::Component<AreaSpawnPosition>("AreaSpawnPosition");
+    TypeRegistry::Component<SinglePointSpawnPosition>("SinglePointSpawnPosition");
+    TypeRegistry::Component<MonoSpawnPosition>("MonoSpawnPosition");
     TypeRegistry::Component<Korvath::MobileInput::SwipeInput>("SwipeInput");
     TypeRegistry::Component<Korvath::MobileInput::SwipingInput>("SwipingInput");
     MeshRecalculate::RegisterTypes();
     TypeRegistry::Component<MovingObjectSystem::MovingObject>("MovingObject");
+    namespace Spawners = RandomObjectSpawnerSystem;
+    TypeRegistry::Asset<Spawners::ObjectList>("ObjectList");
+    TypeRegistry::Component<Spawners::ObjectSpawner>("ObjectSpawner")
+        .Method("Spawn", static_cast<void (Spawners::ObjectSpawner::*)()>(&Spawners::ObjectSpawner::Spawn));
+    TypeRegistry::Component<Spawners::RandomObjectSpawner>("RandomObjectSpawner");
+    TypeRegistry::Component<Spawners::SpawnPointList>("SpawnPointList");
+    TypeRegistry::Component<Spawners::TimeRandomObjectSpawner>("TimeRandomObjectSpawner");
     TypeRegistry::Component<RandomTimeTimer::RandomTimer>("RandomTimer");
     ScoreCalculator::RegisterTypes();
     using Korvath::StateMachineSystem::StateMashine;
