@@ -3,6 +3,9 @@
 #include "engine/Data/TypeRegistry.h"
 #include "game/Core/Abilities/RockAbilityManager.h"
 #include "game/Core/Common/SedimentaryRockListener.h"
+#include "game/Core/Boosters/BoosterEffects.h"
+#include "game/Core/Boosters/SingleUseBooster.h"
+#include "game/Core/Boosters/TimeBoosterContainer.h"
 #include "game/Core/CompleteRock/RockHolderEvents.h"
 #include "game/Core/Fossil/FossilDice.h"
 #include "game/Core/Fossil/FossilMesh.h"
@@ -48,6 +51,14 @@ void RegisterTypes() {
     using Engine::TypeRegistry;
     Abilities::RegisterTypes();
     Common::RegisterTypes();
+    TypeRegistry::Asset<Boosters::BoosterInfo>("BoosterInfo");
+    TypeRegistry::Asset<Boosters::BoosterInformator>("BoosterInformator");
+    TypeRegistry::Component<Boosters::SingleUseBooster>("SingleUseBooster")
+        .Method("Use", &Boosters::SingleUseBooster::Use);
+    TypeRegistry::Component<Boosters::TimeBooster>("TimeBooster").Method("Use", &Boosters::TimeBooster::Use);
+    TypeRegistry::Asset<Boosters::TimeBoosterContainer>("TimeBoosterContainer");
+    TypeRegistry::Component<Boosters::ImmortalInstrumentsBonus>("ImmortalInstrumentsBonus");
+    TypeRegistry::Component<Boosters::InstrumentDamageIncreaser>("InstrumentDamageIncreaser");
     TypeRegistry::Component<CompleteRock::NotReadyRockSelector>("NotReadyRockSelector");
     TypeRegistry::Component<CompleteRock::NotReadyRock>("NotReadyRock");
     TypeRegistry::Asset<CompleteRock::RandomRockData>("RandomRockData");

@@ -1,0 +1,77 @@
+#include "game/Core/Boosters/BoosterEffects.h"
+
+#include <algorithm>
+
+#include "engine/Data/Reflector.h"
+
+namespace Core::Boosters {
+using FossilInstruments::FossilInstrument;
+
+std::vector<ImmortalInstrumentsBonus*> ImmortalInstrumentsBonus::_enabled;
+
+const ImmortalInstrumentsBonus::Before* ImmortalInstrumentsBonus::HeldByOther(
+    const ImmortalInstrumentsBonus* self, const FossilInstrument* instrument) {
+    for (const ImmortalInstrumentsBonus* other : _enabled) {
+        if (other == self) continue;
+        for (const Before& before : other->_multiplyBeforeEnable)
+            if (before.instrument.Get() == instrument) return &before;
+    }
+    return nullptr;
+}
+
+void ImmortalInstrumentsBonus::OnEnable() {
+    _multiplyBeforeEnable.clear();
+    if (_instrumentBox) {
+        for (FossilInstrument& instrument : _instrumentBox->Instruments()) {
+            // While another bonus holds the instrument its multiplier reads 0; the value to restore is the
+            // one recorded before that bonus.
+            const Before* held = HeldByOther(this, &instrument);
+            _multiplyBeforeEnable.push_back(
+                {&instrument, held ? held->multiply : instrument.DamageTakenMultiply()});
+            instrument.SetDamageTakenMultiply(0);
+        }
+    }
+    _enabled.push_back(this);
+}
+
+void ImmortalInstrumentsBonus::OnDisable() {
+    std::erase(_enabled, this);
+    for (const Before& before : _multiplyBeforeEnable) {
+        FossilInstrument* instrument = before.instrument.Get();
+        if (instrument == nullptr || HeldByOther(this, instrument) != nullptr) continue;
+        instrument->SetDamageTakenMultiply(before.multiply);
+    }
+    _multiplyBeforeEnable.clear();
+}
+
+void ImmortalInstrumentsBonus::Reflect(Engine::Reflector& r) {
+    Component::Reflect(r);
+    r("_instrumentBox", _instrumentBox);
+}
+
+void InstrumentDamageIncreaser::OnEnable() {
+    _increased.clear();
+    if (!_fossilInstrumentBox) return;
+    for (FossilInstrument& instrument : _fossilInstrumentBox->Instruments()) {
+        instrument.SetDamageMultiply(instrument.DamageMultiply() + _increase);
+        _increased.emplace_back(&instrument);
+    }
+}
+
+// Only the instruments raised on enable come down, should the box have changed since.
+void InstrumentDamageIncreaser::OnDisable() {
+    for (const Engine::Ref<FossilInstrument>& instrument : _increased)
+        if (instrument) instrument->SetDamageMultiply(instrument->DamageMultiply() - _increase);
+    _increased.clear();
+}
+
+void InstrumentDamageIncreaser::Setup(FossilInstruments::FossilInstrumentBox* box, float increase) {
+    _fossilInstrumentBox = box;
+    _increase = increase;
+}
+
+void InstrumentDamageIncreaser::Reflect(Engine::Reflector& r) {
+    Component::Reflect(r);
+    r("_fossilInstrumentBox", _fossilInstrumentBox)("_increase", _increase);
+}
+}  // namespace Core::Boosters
