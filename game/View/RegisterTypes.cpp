@@ -4,6 +4,9 @@
 #include "game/View/CameraComponents/CameraMovement.h"
 #include "game/View/CoinEffect/MoneyEffectLinker.h"
 #include "game/View/CoinEffect/MoneyStarter.h"
+#include "game/View/Boosters/BoosterInfoDescription.h"
+#include "game/View/Boosters/NotActiveBoosters.h"
+#include "game/View/Boosters/TimeBoosterIcon.h"
 #include "game/View/CommonUI/UISound.h"
 #include "game/View/Effects/LifeTime.h"
 #include "game/View/Effects/RockHitEffectInput.h"
@@ -48,6 +51,13 @@ namespace View {
 // One line per type, grouped by folder in folder order.
 void RegisterTypes() {
     using Engine::TypeRegistry;
+    TypeRegistry::Component<Boosters::BoosterAudioSource>("BoosterAudioSource");
+    TypeRegistry::Component<Boosters::BoosterInfoDescription>("BoosterInfoDescription");
+    TypeRegistry::Asset<Boosters::BoosterSound>("BoosterSound");
+    TypeRegistry::Component<Boosters::NotActiveSingleUseBooster>("NotActiveSingleUseBooster");
+    TypeRegistry::Component<Boosters::NotActiveTimeBooster>("NotActiveTimeBooster");
+    TypeRegistry::Component<Boosters::TimeBoosterIcon>("TimeBoosterIcon");
+    TypeRegistry::Component<Boosters::TimeBoosterIconCreator>("TimeBoosterIconCreator");
     TypeRegistry::Component<Common::UI::UISound>("UISound").Method("Play", &Common::UI::UISound::Play);
     TypeRegistry::Component<Errors::ErrorPanel>("ErrorPanel")
         .Method("Show", &Errors::ErrorPanel::Show)
