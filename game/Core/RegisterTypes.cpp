@@ -7,6 +7,7 @@
 #include "game/Core/Boosters/SingleUseBooster.h"
 #include "game/Core/Boosters/TimeBoosterContainer.h"
 #include "game/Core/CompleteRock/RockHolderEvents.h"
+#include "game/Core/CurrencyContainerSystem/CurrencyContainer.h"
 #include "game/Core/Fossil/FossilDice.h"
 #include "game/Core/Fossil/FossilMesh.h"
 #include "game/Core/Fossil/FossilRarity.h"
@@ -66,6 +67,11 @@ void RegisterTypes() {
     TypeRegistry::Asset<Inventory::CollectedItemsContainer>("CollectedItemsContainer");
     TypeRegistry::Asset<CompleteRock::CollectableItemCreator>("CollectableItemCreator");
     TypeRegistry::Component<Stone::ScreenshotTaker>("ScreenshotTaker");
+    using CurrencyContainerSystem::CurrencyContainer;
+    TypeRegistry::Component<CurrencyContainer>("CurrencyContainer")
+        .Method("Collect", &CurrencyContainer::Collect);
+    TypeRegistry::Component<CurrencyContainerSystem::SimpleCurrencyContainer>("SimpleCurrencyContainer");
+    TypeRegistry::Component<CurrencyContainerSystem::RandomCurrencyCountainer>("RandomCurrencyCountainer");
     CompleteRock::RockHolderEventsInit::RegisterTypes();
     FossilInstruments::FossilInstrumentsInit::RegisterTypes();
     Stone::RegisterStoneTypes();
