@@ -2,10 +2,10 @@
 
 #include "engine/Data/TypeRegistry.h"
 #include "game/Core/Abilities/RockAbilityManager.h"
-#include "game/Core/Common/SedimentaryRockListener.h"
 #include "game/Core/Boosters/BoosterEffects.h"
 #include "game/Core/Boosters/SingleUseBooster.h"
 #include "game/Core/Boosters/TimeBoosterContainer.h"
+#include "game/Core/Common/SedimentaryRockListener.h"
 #include "game/Core/CompleteRock/RockHolderEvents.h"
 #include "game/Core/CurrencyContainerSystem/CurrencyContainer.h"
 #include "game/Core/Fossil/FossilDice.h"
@@ -20,8 +20,8 @@
 #include "game/Core/InteractSystem/InteractInput.h"
 #include "game/Core/InteractSystem/Interacteble.h"
 #include "game/Core/Inventory/CollectedItemsContainer.h"
-#include "game/Core/MeshRecalculate/RockMeshRecalculate.h"
 #include "game/Core/Mechanics/SpawnPositions.h"
+#include "game/Core/MeshRecalculate/RockMeshRecalculate.h"
 #include "game/Core/MobileInput/SwipeInput.h"
 #include "game/Core/MobileInput/SwipingInput.h"
 #include "game/Core/MovingObjectSystem/MovingObject.h"
@@ -60,6 +60,7 @@ void RegisterTypes() {
     TypeRegistry::Asset<Boosters::TimeBoosterContainer>("TimeBoosterContainer");
     TypeRegistry::Component<Boosters::ImmortalInstrumentsBonus>("ImmortalInstrumentsBonus");
     TypeRegistry::Component<Boosters::InstrumentDamageIncreaser>("InstrumentDamageIncreaser");
+    TypeRegistry::Component<Boosters::MoneyBonusMultiplyIncreaser>("MoneyBonusMultiplyIncreaser");
     TypeRegistry::Component<CompleteRock::NotReadyRockSelector>("NotReadyRockSelector");
     TypeRegistry::Component<CompleteRock::NotReadyRock>("NotReadyRock");
     TypeRegistry::Asset<CompleteRock::RandomRockData>("RandomRockData");

@@ -74,4 +74,25 @@ void InstrumentDamageIncreaser::Reflect(Engine::Reflector& r) {
     Component::Reflect(r);
     r("_fossilInstrumentBox", _fossilInstrumentBox)("_increase", _increase);
 }
+void MoneyBonusMultiplyIncreaser::OnEnable() {
+    if (_stoneScoreCalculator)
+        _stoneScoreCalculator->SetBonusScoreMultiply(
+            std::max(1.0f, _stoneScoreCalculator->BonusScoreMultiply() + _increase));
+}
+
+void MoneyBonusMultiplyIncreaser::OnDisable() {
+    if (_stoneScoreCalculator)
+        _stoneScoreCalculator->SetBonusScoreMultiply(
+            std::max(1.0f, _stoneScoreCalculator->BonusScoreMultiply() - _increase));
+}
+
+void MoneyBonusMultiplyIncreaser::Setup(ScoreCalculator::StoneScoreCalculator* calculator, float increase) {
+    _stoneScoreCalculator = calculator;
+    _increase = increase;
+}
+
+void MoneyBonusMultiplyIncreaser::Reflect(Engine::Reflector& r) {
+    Component::Reflect(r);
+    r("_stoneScoreCalculator", _stoneScoreCalculator)("_increase", _increase);
+}
 }  // namespace Core::Boosters

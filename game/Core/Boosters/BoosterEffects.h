@@ -6,6 +6,7 @@
 #include "engine/Core/Ref.h"
 #include "game/Core/FossilInstruments/FossilInstrument.h"
 #include "game/Core/FossilInstruments/FossilInstrumentBox.h"
+#include "game/Core/ScoreCalculator/StoneScoreCalculator.h"
 
 namespace Core::Boosters {
 
@@ -52,5 +53,20 @@ private:
     Engine::Ref<FossilInstruments::FossilInstrumentBox> _fossilInstrumentBox;
     float _increase = 1;
     std::vector<Engine::Ref<FossilInstruments::FossilInstrument>> _increased;
+};
+// While enabled, the stone score's bonus multiplier is larger; the multiplier never falls below 1.
+class MoneyBonusMultiplyIncreaser final : public Engine::Component {
+public:
+    void Setup(ScoreCalculator::StoneScoreCalculator* calculator, float increase);
+    void Reflect(Engine::Reflector& r) override;
+    std::string_view TypeName() const override { return "MoneyBonusMultiplyIncreaser"; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Ref<ScoreCalculator::StoneScoreCalculator> _stoneScoreCalculator;
+    float _increase = 0;
 };
 }  // namespace Core::Boosters

@@ -184,3 +184,30 @@ TEST_F(BoosterEffectTest, OverlappingDamageIncreasesStackAndComeBackInEitherOrde
     }
 }
 }  // namespace
+
+namespace {
+TEST_F(BoosterEffectTest, MoneyBonusRisesWhileRunningAndOverlapsComeBackToOne) {
+    auto calculator = Engine::ScriptableObject::CreateInstance<Core::ScoreCalculator::StoneScoreCalculator>();
+    auto gold = [&](const std::string& name, float duration, float increase) -> TimeBooster& {
+        TimeBooster& booster = Timed(name, heavy, duration, false);
+        AddEffect<MoneyBonusMultiplyIncreaser>(booster.GetGameObject(), booster)
+            .Setup(calculator.get(), increase);
+        return booster;
+    };
+    gold("Half", 10, 0.5f).Use();
+    EXPECT_FLOAT_EQ(calculator->BonusScoreMultiply(), 1.5f);
+    Run(10.25);
+    EXPECT_FLOAT_EQ(calculator->BonusScoreMultiply(), 1);
+
+    for (bool firstEndsFirst : {true, false}) {
+        SCOPED_TRACE(firstEndsFirst ? "first ends first" : "second ends first");
+        gold("First", firstEndsFirst ? 10 : 20, 1).Use();
+        gold("Second", firstEndsFirst ? 20 : 10, 1).Use();
+        EXPECT_FLOAT_EQ(calculator->BonusScoreMultiply(), 3);
+        Run(15);
+        EXPECT_FLOAT_EQ(calculator->BonusScoreMultiply(), 2);
+        Run(20);
+        EXPECT_FLOAT_EQ(calculator->BonusScoreMultiply(), 1);
+    }
+}
+}  // namespace

@@ -17,6 +17,7 @@
 #include "game/Core/FossilInstruments/FossilInstrumentBox.h"
 #include "game/Core/InteractSystem/Interacteble.h"
 #include "game/Core/Mechanics/PointSpawnPosition.h"
+#include "game/Core/ScoreCalculator/StoneScoreCalculator.h"
 #include "game/Setup/GameSetup.h"
 
 namespace {
@@ -50,8 +51,12 @@ protected:
         EXPECT_NE(made, nullptr) << path;
         return *made;
     }
-    static void Tap(Engine::GameObject& go) { go.GetComponent<Core::InteractSystem::Interacteble>()->Interact(); }
-    static void Run(double seconds) { Engine::PlayerLoop::RunFrames(static_cast<int>(seconds * 10 + 0.5), 0.1); }
+    static void Tap(Engine::GameObject& go) {
+        go.GetComponent<Core::InteractSystem::Interacteble>()->Interact();
+    }
+    static void Run(double seconds) {
+        Engine::PlayerLoop::RunFrames(static_cast<int>(seconds * 10 + 0.5), 0.1);
+    }
     std::vector<float> Wear() const {
         std::vector<float> values;
         for (FossilInstrument* instrument : instruments) values.push_back(instrument->DamageTakenMultiply());
@@ -93,6 +98,16 @@ TEST_F(ShippedBoostersTest, TwoHeavyHandsStackAndBothWearOff) {
     EXPECT_EQ(Damage(), std::vector<float>(4, 2));
     Run(10.2);
     EXPECT_EQ(Damage(), std::vector<float>(4, 1));
+}
+
+TEST_F(ShippedBoostersTest, GoldRushDoublesTheStoneScoreBonusForThirtySeconds) {
+    auto* calculator =
+        Engine::Resources::Load<Core::ScoreCalculator::StoneScoreCalculator>("Economics/StoneScore");
+    ASSERT_NE(calculator, nullptr);
+    Tap(Make("Prefabs/Boosters/GoldRush"));
+    EXPECT_FLOAT_EQ(calculator->BonusScoreMultiply(), 2);
+    Run(30.2);
+    EXPECT_FLOAT_EQ(calculator->BonusScoreMultiply(), 1);
 }
 
 TEST_F(ShippedBoostersTest, ToolkitRepairsEveryInstrumentAndGoes) {
