@@ -20,6 +20,7 @@
 #include "game/Core/InteractSystem/InteractInput.h"
 #include "game/Core/InteractSystem/Interacteble.h"
 #include "game/Core/Inventory/CollectedItemsContainer.h"
+#include "game/Core/LocationStatistics/LocationStatistics.h"
 #include "game/Core/Mechanics/SpawnPositions.h"
 #include "game/Core/MeshRecalculate/RockMeshRecalculate.h"
 #include "game/Core/MobileInput/SwipeInput.h"
@@ -88,6 +89,10 @@ void RegisterTypes() {
     TypeRegistry::Component<InteractSystem::InteractInput>("InteractInput");
     TypeRegistry::Component<InteractSystem::Interacteble>("Interacteble")
         .Method("Interact", &InteractSystem::Interacteble::Interact);
+    using Statistics = LocationStatistics::LocationStatistics;
+    TypeRegistry::Component<Statistics>("LocationStatistics")
+        .Method("IncreaseFossilCleaned", &Statistics::IncreaseFossilCleaned)
+        .Method("IncreaseRocksCrushed", &Statistics::IncreaseRocksCrushed);
     using namespace Korvath::Vastrel::Mechanics;
     TypeRegistry::Component<PointSpawnPosition>("PointSpawnPosition")
         .Method("Reshuffle", &PointSpawnPosition::Reshuffle);

@@ -1,0 +1,4 @@
+vastrel_sources(
+  LocationStatistics/LocationStatistics.cpp
+)
+vastrel_deps(engine_data)
