@@ -91,7 +91,7 @@ std::optional<AdViewerAction> AdPlaceholder::Pump() {
     int left = static_cast<int>(std::ceil(std::max(0.0, _countdownSeconds - elapsed)));
     if (left != _shownSeconds && _countdown) {
         _shownSeconds = left;
-        _countdown->SetText(left > 0 ? std::to_string(left) : "Reward ready");
+        _countdown->SetText(left > 0 ? std::to_string(left) : "Done");
     }
     if (PlayerLoop::IsPaused()) Graphics::RenderFrame();
     const PointerState& pointer = Input::Pointer();

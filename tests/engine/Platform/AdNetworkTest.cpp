@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/Core/PlayerLoop.h"
+#include "engine/Core/Scene.h"
+#include "engine/Input/Input.h"
 #include "engine/Platform/AdNetwork.h"
+#include "engine/Platform/AdPlaceholder.h"
+#include "engine/Render/Screen.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
 #include "tests/engine/Platform/PlatformFixture.h"
 
 namespace {
@@ -189,5 +195,55 @@ TEST_F(AdNetworkTest, EventsWithoutTheMainThreadOptionAreReported) {
     Frames(2);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains("main thread"));
+}
+}  // namespace
+
+namespace {
+using namespace Engine;
+
+class AdPlaceholderTest : public AdNetworkTest {
+protected:
+    void SetUp() override {
+        AdNetworkTest::SetUp();
+        Input::Reset();
+        Input::Install();
+        Screen::SetSize(540, 960);
+        AdNetwork::SetPresenter(std::make_unique<AdPlaceholder>());
+    }
+    void TearDown() override {
+        AdNetworkTest::TearDown();
+        Input::Reset();
+    }
+    // Shows an ad and taps the placeholder's close button after the given real seconds.
+    std::vector<std::string> CloseAfter(double seconds) {
+        std::vector<std::string> seen;
+        auto ad = LoadRewarded();
+        Connection closed = ad->Closed.Add([&seen] { seen.push_back("closed"); });
+        ad->Show([&seen](const AdReward&) { seen.push_back("reward"); });
+        Frames(2);
+        EXPECT_TRUE(PlayerLoop::IsPaused());
+        GameObject* close = nullptr;
+        for (Scene* scene : World::LoadedScenes())
+            for (const auto& root : scene->Roots())
+                if (root->GetName() == "[Simulated ad]") close = root->Children()[0]->Children().back().get();
+        EXPECT_NE(close, nullptr);
+        if (!close) return seen;
+        PlayerLoop::RunFrames(1, seconds);
+        Canvas::ForceUpdateCanvases();
+        auto corners = close->GetComponent<RectTransform>()->GetWorldCorners();
+        glm::vec2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        Input::QueueMouseButton(0, true, centre);
+        Frames(1);
+        Input::QueueMouseButton(0, false, centre);
+        Frames(5);
+        return seen;
+    }
+};
+
+TEST_F(AdPlaceholderTest, CloseButtonEndsTheAdWatchedOnlyAfterTheCountdown) {
+    EXPECT_THAT(CloseAfter(1.0), ::testing::ElementsAre("closed"));
+    EXPECT_THAT(CloseAfter(5.5), ::testing::ElementsAre("reward", "closed"));
+    EXPECT_FALSE(PlayerLoop::IsPaused());
+    EXPECT_EQ(World::Find("[Simulated ad]"), nullptr);
 }
 }  // namespace
