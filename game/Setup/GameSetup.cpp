@@ -16,6 +16,7 @@
 #include "game/Core/Vibration/VibrationFactory.h"
 #include "game/FileWorker/Foundation.h"
 #include "game/Localization/RegisterTypes.h"
+#include "game/View/AdButtons/InstrumentAdButtons.h"
 #include "game/View/RegisterTypes.h"
 #include "libs/QuovarExtentions/RegisterTypes.h"
 
@@ -32,9 +33,9 @@ void RegisterAllTypes() {
     Core::RegisterTypes();
     Korvath::Localization::RegisterTypes();
     View::RegisterTypes();
+    View::FossilInstruments::RegisterAdButtonTypes();
     RegisterFoundationTypes();
     Korvath::Advertisement::RegisterTypes();
-    View::RegisterTypes();
 }
 
 void RegisterAll() {
