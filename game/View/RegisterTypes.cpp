@@ -1,6 +1,7 @@
 #include "game/View/RegisterTypes.h"
 
 #include "engine/Data/TypeRegistry.h"
+#include "game/View/Animations/RotationAnimation.h"
 #include "game/View/CameraComponents/CameraMovement.h"
 #include "game/View/CoinEffect/MoneyEffectLinker.h"
 #include "game/View/CoinEffect/MoneyStarter.h"
@@ -130,6 +131,8 @@ void RegisterTypes() {
     TypeRegistry::Component<UpgradeCostView>("UpgradeCostView")
         .Method("UpdateCost", &UpgradeCostView::UpdateCost)
         .Method("UpdateString", &UpgradeCostView::UpdateString);
+    TypeRegistry::Component<Animations::RotationAnimation>("RotationAnimation");
+    TypeRegistry::Component<Animations::VibrationAnimation>("VibrationAnimation");
     TypeRegistry::Component<CameraComponents::CameraMovement>("CameraMovement");
     TypeRegistry::Component<Fossil::CleanedFossilInfo>("CleanedFossilInfo");
     TypeRegistry::Component<Fossil::CleanedFossilInfoHolder>("CleanedFossilInfoHolder");
