@@ -13,8 +13,8 @@
 // The types that data files can name: components and data assets, each with a factory, its fields (through
 // its virtual Reflect) and the methods editor events may call. Registrations live for the whole process.
 //
-//   Engine::TypeRegistry::Component<Mover>("Mover").Method("Jump", &Mover::Jump).Method("SetSpeed", &Mover::SetSpeed);
-//   Engine::TypeRegistry::Asset<SoftCurrency>("SoftCurrency");
+//   Engine::TypeRegistry::Component<Mover>("Mover").Method("Jump", &Mover::Jump).Method("SetSpeed",
+//   &Mover::SetSpeed); Engine::TypeRegistry::Asset<SoftCurrency>("SoftCurrency");
 //
 // Each library registers its types from one function (for example Game::RegisterTypes()) that the app, the
 // tests and the data lint call before any data loads; registering the same type again is harmless.
@@ -96,18 +96,27 @@ public:
         info.call = [method](Object* target, const void* argument) {
             if (T* self = dynamic_cast<T*>(target)) (self->*method)(*static_cast<const Value*>(argument));
         };
-        info.parse = [](const Json& in, DataContext& context) -> std::shared_ptr<const void> {
-            auto value = std::make_shared<Value>();
-            size_t before = context.errors.size();
-            JsonCodec<Value>::Read(in, *value, context);
-            if (context.errors.size() != before) return nullptr;
-            return value;
-        };
-        info.write = [](const void* value, DataContext& context) {
-            Json out;
-            JsonCodec<Value>::Write(*static_cast<const Value*>(value), out, context);
-            return out;
-        };
+        if constexpr (std::is_pointer_v<Value>) {
+            // An object passed by an event (the item in hand) cannot be written in data as a constant.
+            info.parse = [](const Json&, DataContext& context) -> std::shared_ptr<const void> {
+                context.Error("this method takes the event's own argument, not a constant");
+                return nullptr;
+            };
+            info.write = [](const void*, DataContext&) { return Json(); };
+        } else {
+            info.parse = [](const Json& in, DataContext& context) -> std::shared_ptr<const void> {
+                auto value = std::make_shared<Value>();
+                size_t before = context.errors.size();
+                JsonCodec<Value>::Read(in, *value, context);
+                if (context.errors.size() != before) return nullptr;
+                return value;
+            };
+            info.write = [](const void* value, DataContext& context) {
+                Json out;
+                JsonCodec<Value>::Write(*static_cast<const Value*>(value), out, context);
+                return out;
+            };
+        }
         return Store(std::move(info));
     }
 

@@ -33,6 +33,7 @@
 #include "game/View/Rock/FossilDamageEffect.h"
 #include "game/View/Rock/IdleCameraToStone.h"
 #include "game/View/RockCounter/NotReadyRockCounterTutorialCaption.h"
+#include "game/View/RockInput/InspectScaling.h"
 #include "game/View/SmoothUI/SmoothCounter.h"
 #include "game/View/Trash/AnimationTimer.h"
 #include "game/View/UI/ButtonCaption.h"
@@ -52,6 +53,7 @@ namespace View {
 // One line per type, grouped by folder in folder order.
 void RegisterTypes() {
     using Engine::TypeRegistry;
+    Rock::RegisterDigInputTypes();
     TypeRegistry::Component<Boosters::BoosterAudioSource>("BoosterAudioSource");
     TypeRegistry::Component<Boosters::BoosterInfoDescription>("BoosterInfoDescription");
     TypeRegistry::Asset<Boosters::BoosterSound>("BoosterSound");

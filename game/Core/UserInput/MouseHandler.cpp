@@ -2,10 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Input/Input.h"
-#include "game/Core/UserInput/PointerOverUI.h"
 #include "engine/Data/Reflector.h"
+#include "engine/Input/Input.h"
 #include "engine/Input/InputActionCodec.h"
+#include "game/Core/UserInput/PointerOverUI.h"
 
 namespace Korvath::UserInput {
 namespace {
@@ -21,15 +21,21 @@ void MouseHandler::Reflect(Engine::Reflector& reflector) {
     reflector("_inputClick", _inputClick)("threshold", threshold)("_deltaScale", _deltaScale);
 }
 
-void MouseHandler::SetOverUITest(std::function<bool()> test) { OverUITest() = std::move(test); }
+void MouseHandler::SetOverUITest(std::function<bool()> test) {
+    OverUITest() = std::move(test);
+}
 
 MouseHandler::MouseHandler()
     : _inputPosition("Position", Engine::InputActionType::Value, "<Pointer>/position"),
       _inputDelta("Delta", Engine::InputActionType::Value, "<Pointer>/delta"),
       _inputClick("Click", Engine::InputActionType::Button, "<Pointer>/press") {}
 
-glm::vec2 MouseHandler::Delta() const { return _inputDelta.ReadVector2() * _deltaScale; }
-glm::vec2 MouseHandler::Position() const { return _inputPosition.ReadVector2(); }
+glm::vec2 MouseHandler::Delta() const {
+    return _inputDelta.ReadVector2() * _deltaScale;
+}
+glm::vec2 MouseHandler::Position() const {
+    return _inputPosition.ReadVector2();
+}
 
 void MouseHandler::Awake() {
     // The event system's answer serves unless a test (or another host) installed its own.
@@ -48,7 +54,9 @@ void MouseHandler::OnEnable() {
     _connections += _inputClick.Canceled().Add([this](const Engine::InputActionContext& c) { OnRelease(c); });
 }
 
-void MouseHandler::OnDisable() { _connections.Clear(); }
+void MouseHandler::OnDisable() {
+    _connections.Clear();
+}
 
 void MouseHandler::OnPress(const Engine::InputActionContext&) {
     if (Engine::Input::TouchCount() > 1) return;
@@ -58,6 +66,11 @@ void MouseHandler::OnPress(const Engine::InputActionContext&) {
 
 void MouseHandler::OnRelease(const Engine::InputActionContext&) {
     if (Engine::Input::TouchCount() > 1) return;
+    // Decided here rather than from the last Update, so a press that moved past the threshold within
+    // this frame is still a drag, and a tap on a button is known as one before anyone hears the release.
+    _lastRelease.WasDrag =
+        _isMoving || (_clickStarted && glm::distance(Position(), _startClickPosition) >= threshold);
+    _lastRelease.OverUI = _isOverUI || (OverUITest() && OverUITest()());
     _clickStarted = false;
     _isMoving = false;
     _onMouseUp.Raise(Position());

@@ -29,6 +29,7 @@ public:
     void SetThreshold(float value) { threshold = value < 0.1f ? 0.1f : value; }
     bool IsMoving() const override { return _isMoving; }
     bool IsOverUI() const { return _isOverUI; }
+    PointerRelease LastRelease() const override { return _lastRelease; }
 
     Engine::InputAction& InputPosition() { return _inputPosition; }
     Engine::InputAction& InputDelta() { return _inputDelta; }
@@ -67,6 +68,7 @@ private:
     Engine::Event<glm::vec2> _onMouseUp;
     Engine::Event<glm::vec2> _onMouseInterapt;
     bool _isOverUI = false;
+    PointerRelease _lastRelease;
     bool _isMoving = false;
     Engine::ConnectionList _connections;
 };
