@@ -89,6 +89,7 @@ void RegisterTypes() {
     TypeRegistry::Component<SettingsLoader>("SettingsLoader");
     TypeRegistry::Component<Tab>("Tab").Method("Enable", &Tab::Enable);
     TypeRegistry::Component<CoinEffect::MoneyEffectLinker>("MoneyEffectLinker");
+    TypeRegistry::Component<CurrencyContainerSystem::EffectLinker>("EffectLinker");
     TypeRegistry::Component<CoinEffect::MoneyStarter>("MoneyStarter")
         .Method("StartAnimation",
                 static_cast<void (CoinEffect::MoneyStarter::*)()>(&CoinEffect::MoneyStarter::StartAnimation));

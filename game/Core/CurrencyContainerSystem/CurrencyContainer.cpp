@@ -7,6 +7,7 @@ namespace Core::CurrencyContainerSystem {
 
 void CurrencyContainer::Collect() {
     const float count = Count();
+    _lastCollected = count;
     if (_currency)
         _currency->SetValue(_currency->Value() + count);
     else

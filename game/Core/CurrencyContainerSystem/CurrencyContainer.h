@@ -16,6 +16,8 @@ public:
     Engine::EditorEvent<>& Collected() { return _collected; }
     // Reads Count once and assigns the sum in one step, so the currency raises its events once.
     void Collect();
+    // What the last Collect added (a random container draws anew at every Count).
+    float LastCollected() const { return _lastCollected; }
 
     void SetCurrency(Economics::Currency* currency) { _currency = currency; }
     void Reflect(Engine::Reflector& r) override;
@@ -23,6 +25,7 @@ public:
 private:
     Engine::Ref<Economics::Currency> _currency;
     Engine::EditorEvent<> _collected;
+    float _lastCollected = 0;
 };
 
 class SimpleCurrencyContainer final : public CurrencyContainer {

@@ -4,6 +4,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Scene.h"
 #include "engine/Data/Reflector.h"
 #include "engine/Input/InputActionCodec.h"
 
@@ -65,3 +66,47 @@ int MoneyEffectLinker::CoinsFor(const FossilInstrument& instrument) {
     return 0;
 }
 }  // namespace View::CoinEffect
+
+namespace View::CurrencyContainerSystem {
+
+EffectLinker::EffectLinker()
+    : _clickPosition("ClickPosition", Engine::InputActionType::Value, "<Pointer>/position") {}
+
+void EffectLinker::Reflect(Engine::Reflector& r) {
+    Component::Reflect(r);
+    r("_container", _container)("_moneyStarter", _moneyStarter)("_clickPosition", _clickPosition);
+    r("_counCountMultyply", _counCountMultyply);
+}
+
+int EffectLinker::CoinsFor(float amount, float multiply) {
+    float coins = amount * multiply;
+    if (!(coins > 0)) return 0;
+    return coins >= 1e6f ? 1000000 : static_cast<int>(coins);
+}
+
+void EffectLinker::Awake() {
+    _clickPosition.Enable();
+    if (_moneyStarter.Get() == nullptr)
+        _moneyStarter = Engine::World::FindObjectOfType<CoinEffect::MoneyStarter>();
+}
+
+void EffectLinker::OnEnable() {
+    auto* container = _container.Get();
+    if (container == nullptr) {
+        Engine::Log::Error("You didn't pass currency container to " + GetGameObject().GetName(), this);
+        return;
+    }
+    _collected = container->Collected().AddListener([this] {
+        auto* pickup = _container.Get();
+        auto* starter = _moneyStarter.Get();
+        if (pickup == nullptr || starter == nullptr) return;
+        glm::vec2 pointer = _clickPosition.ReadVector2();
+        starter->StartAnimation({pointer.x, pointer.y, 0},
+                                CoinsFor(pickup->LastCollected(), _counCountMultyply));
+    });
+}
+
+void EffectLinker::OnDisable() {
+    _collected.Disconnect();
+}
+}  // namespace View::CurrencyContainerSystem

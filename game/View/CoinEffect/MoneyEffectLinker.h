@@ -6,6 +6,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/Input/InputAction.h"
+#include "game/Core/CurrencyContainerSystem/CurrencyContainer.h"
 #include "game/Core/FossilInstruments/FossilInstrumentBox.h"
 #include "game/View/CoinEffect/MoneyStarter.h"
 
@@ -45,3 +46,29 @@ private:
     Engine::Connection _used;
 };
 }  // namespace View::CoinEffect
+
+namespace View::CurrencyContainerSystem {
+
+// Coins from the pointer when a currency pickup is collected, a tenth of the amount by default: as many
+// as the amount that was credited, not a new draw of a random pickup.
+class EffectLinker : public Engine::Component {
+public:
+    EffectLinker();
+    static int CoinsFor(float amount, float multiply);
+
+    void Reflect(Engine::Reflector& r) override;
+    std::string_view TypeName() const override { return "EffectLinker"; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Ref<Core::CurrencyContainerSystem::CurrencyContainer> _container;
+    Engine::Ref<CoinEffect::MoneyStarter> _moneyStarter;
+    Engine::InputAction _clickPosition;
+    float _counCountMultyply = 0.1f;
+    Engine::Connection _collected;
+};
+}  // namespace View::CurrencyContainerSystem

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "engine/Core/PlayerLoop.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Transform.h"
+#include "game/Core/CurrencyContainerSystem/CurrencyContainer.h"
+#include "game/Core/Economics/Currency.h"
+#include "game/View/CoinEffect/MoneyEffectLinker.h"
 #include "game/View/CoinEffect/MoneyStarter.h"
 #include "game/View/RegisterTypes.h"
 #include "tests/libs/QuovarExtentions/SceneSupport.h"
@@ -123,5 +127,34 @@ TEST_F(BurstTest, AStarterDestroyedMidBurstLeavesNothingBehind) {
     Engine::Destroy(starter->GetGameObject());
     Engine::Destroy(*poolObject);
     Engine::PlayerLoop::RunFrames(2, 0.125);
+}
+}  // namespace
+
+namespace {
+TEST_F(BurstTest, APickupFliesAsManyCoinsAsItCreditedToTheCounter) {
+    EXPECT_EQ(View::CurrencyContainerSystem::EffectLinker::CoinsFor(25, 0.1f), 2);
+    EXPECT_EQ(View::CurrencyContainerSystem::EffectLinker::CoinsFor(-5, 0.1f), 0);
+    EXPECT_EQ(View::CurrencyContainerSystem::EffectLinker::CoinsFor(NAN, 0.1f), 0);
+
+    auto money = Engine::ScriptableObject::CreateInstance<Core::Economics::SoftCurrency>();
+    auto& pickupObject = Engine::GameObject::CreateInactive("Pouch");
+    auto& pouch = pickupObject.AddComponent<Core::CurrencyContainerSystem::RandomCurrencyCountainer>();
+    pouch.SetValues({20, 250, 600});
+    pouch.SetCurrency(money.get());
+    auto& linker = pickupObject.AddComponent<View::CurrencyContainerSystem::EffectLinker>();
+    QuovarTest::SetEditorFields(linker,
+                                {{"_container", {{"ref", "pouch"}}}, {"_moneyStarter", {{"ref", "coins"}}}},
+                                {{"pouch", &pouch}, {"coins", starter}});
+    pickupObject.SetActive(true);
+    for (int i = 0; i < 6; ++i) {
+        float before = money->Value();
+        int flying = starter->FlyingCoins();
+        pouch.Collect();
+        float credited = money->Value() - before;
+        EXPECT_EQ(starter->FlyingCoins() - flying, static_cast<int>(credited * 0.1f))
+            << "a random pouch draws once: the coins are the credited " << credited;
+    }
+    Engine::PlayerLoop::RunFrames(20, 0.125);
+    EXPECT_EQ(starter->FlyingCoins(), 0) << "every coin reached the counter and went back to the pool";
 }
 }  // namespace
