@@ -12,6 +12,8 @@ namespace Engine {
 // same item of a string shows the string.
 class FormatArg {
 public:
+    // An empty text.
+    FormatArg() : _value(std::string()) {}
     FormatArg(int value) : _value(static_cast<int64_t>(value)) {}
     FormatArg(int64_t value) : _value(value) {}
     FormatArg(float value) : _value(value) {}

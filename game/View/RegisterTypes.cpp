@@ -43,8 +43,12 @@
 #include "game/View/UI/ButtonGroupSystem/ElementAnimations.h"
 #include "game/View/UI/ColoredToogle.h"
 #include "game/View/UI/CurrencyView.h"
+#include "game/View/UI/Dropdown/DropdownMenu.h"
 #include "game/View/UI/HideMenuButton.h"
 #include "game/View/UI/SettingsLoader.h"
+#include "game/View/UI/Switcher/ObjectSwitcher.h"
+#include "game/View/UI/Switcher/SwipePageSubsciber.h"
+#include "game/View/UI/Switcher/UILevelView.h"
 #include "game/View/UI/Tab.h"
 #include "game/View/UI/UpgradeButton.h"
 #include "game/View/UI/UpgradeCostView.h"
@@ -81,12 +85,31 @@ void RegisterTypes() {
         .Method("Toogle", &ColoredToogle::Toogle)
         .Method("SetIsOn", &ColoredToogle::SetIsOn);
     TypeRegistry::Component<CurrencyView>("CurrencyView");
+    TypeRegistry::Component<Dropdown::DropdownMenu>("DropdownMenu")
+        .Method("Hide", &Dropdown::DropdownMenu::Hide)
+        .Method("OnClick", &Dropdown::DropdownMenu::OnClick);
+    TypeRegistry::Component<Dropdown::DropdownMenuElement>("DropdownMenuElement")
+        .Method("OnClick", &Dropdown::DropdownMenuElement::OnClick);
+    TypeRegistry::Component<Korvath::DropdownShower>("DropdownShower")
+        .Method("Show", &Korvath::DropdownShower::Show);
     TypeRegistry::Component<HideMenuButton>("HideMenuButton")
         .Method("Hide", &HideMenuButton::Hide)
         .Method("Show", &HideMenuButton::Show)
         .Method("Toogle", &HideMenuButton::Toogle)
         .Method("SetIsHiden", &HideMenuButton::SetIsHiden);
     TypeRegistry::Component<SettingsLoader>("SettingsLoader");
+    TypeRegistry::Component<Switcher>("Switcher")
+        .Method("NextPage", &Switcher::NextPage)
+        .Method("PreviousPage", &Switcher::PreviousPage)
+        .Method("SetPageIndex", &Switcher::SetPageIndex);
+    TypeRegistry::Component<ObjectSwitcher>("ObjectSwitcher").Method("SetOffcet", &ObjectSwitcher::SetOffcet);
+    TypeRegistry::Component<ObjectSwitcherElement>("ObjectSwitcherElement")
+        .Method("OnSelect", &ObjectSwitcherElement::OnSelect)
+        .Method("OnDeselected", &ObjectSwitcherElement::OnDeselected);
+    TypeRegistry::Component<ObjectSwipeSwitcher>("ObjectSwipeSwitcher");
+    TypeRegistry::Component<SwipePageSubsciber>("SwipePageSubsciber")
+        .Method("OnSwipe", &SwipePageSubsciber::OnSwipe)
+        .Method("OnSwipeEnd", &SwipePageSubsciber::OnSwipeEnd);
     TypeRegistry::Component<Tab>("Tab").Method("Enable", &Tab::Enable);
     TypeRegistry::Component<CoinEffect::MoneyEffectLinker>("MoneyEffectLinker");
     TypeRegistry::Component<CurrencyContainerSystem::EffectLinker>("EffectLinker");
@@ -131,6 +154,9 @@ void RegisterTypes() {
     TypeRegistry::Component<UpgradeButton>("UpgradeButton")
         .Method("UpdateView", &UpgradeButton::UpdateView)
         .Method("OnClick", &UpgradeButton::OnClick);
+    TypeRegistry::Component<UILevelView>("UILevelView")
+        .Method("OnSelect", &UILevelView::OnSelect)
+        .Method("OnDeselect", &UILevelView::OnDeselect);
     TypeRegistry::Component<UpgradeCostView>("UpgradeCostView")
         .Method("UpdateCost", &UpgradeCostView::UpdateCost)
         .Method("UpdateString", &UpgradeCostView::UpdateString);

@@ -1,4 +1,5 @@
 vastrel_sources(
   CommonUI/UISound.cpp
+  CommonUI/UiPlacement.cpp
 )
-vastrel_deps(engine_audio game_core)
+vastrel_deps(engine_audio engine_animation engine_ui game_core)

@@ -1,6 +1,7 @@
 #include "game/View/UI/ColoredToogle.h"
 
 #include "engine/Data/Reflector.h"
+#include "game/View/CommonUI/UiPlacement.h"
 
 namespace Korvath::UI {
 void ColoredToogle::Reflect(Engine::Reflector& reflector) {
@@ -41,7 +42,8 @@ void ColoredToogle::UpdateView() {
     Engine::Image* image = _graphics.Get();
     _sequence = Engine::Sequence::Create();
     if (knob != nullptr && place != nullptr)
-        _sequence.Join(Engine::Tween::Move(knob->GetTransform(), place->GetPosition(), _toogleSpeed));
+        _sequence.Join(View::Common::UI::UiPlacement::Move(
+            knob->GetTransform(), View::Common::UI::UiPlacement::Position(*place), _toogleSpeed));
     if (image != nullptr) {
         Engine::Ref<Engine::Image> target(image);
         _sequence.Join(

@@ -1,6 +1,7 @@
 #include "game/View/UI/HideMenuButton.h"
 
 #include "engine/Data/Reflector.h"
+#include "game/View/CommonUI/UiPlacement.h"
 
 namespace Korvath::UI {
 void HideMenuButton::Reflect(Engine::Reflector& reflector) {
@@ -12,7 +13,8 @@ void HideMenuButton::Reflect(Engine::Reflector& reflector) {
 void HideMenuButton::Awake() {
     if (!_object) _object = Engine::Ref<Engine::Transform>(&GetTransform());
     Engine::Transform* place = (_isHiden ? _hidePosition : _showPosition).Get();
-    if (place != nullptr && _showPosition && _hidePosition) _object->SetPosition(place->GetPosition());
+    if (place != nullptr && _showPosition && _hidePosition)
+        View::Common::UI::UiPlacement::SetPosition(*_object, View::Common::UI::UiPlacement::Position(*place));
 }
 
 void HideMenuButton::SetIsHiden(bool hidden) {
@@ -34,6 +36,7 @@ void HideMenuButton::MoveTo(const Engine::Ref<Engine::Transform>& place) {
     Engine::Transform* object = _object.Get();
     if (object == nullptr || !place) return;
     _move.Kill();
-    _move = Engine::Tween::Move(*object, place->GetPosition(), _moveDuration);
+    _move = View::Common::UI::UiPlacement::Move(*object, View::Common::UI::UiPlacement::Position(*place),
+                                                _moveDuration);
 }
 }  // namespace Korvath::UI

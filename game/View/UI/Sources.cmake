@@ -5,8 +5,12 @@ vastrel_sources(
   UI/ButtonGroupSystem/ButtonGroup.cpp
   UI/ButtonGroupSystem/ElementAnimations.cpp
   UI/ColoredToogle.cpp
+  UI/Dropdown/DropdownMenu.cpp
   UI/CurrencyView.cpp
   UI/HideMenuButton.cpp
+  UI/Switcher/ObjectSwitcher.cpp
+  UI/Switcher/SwipePageSubsciber.cpp
+  UI/Switcher/UILevelView.cpp
   UI/Tab.cpp
   UI/UpgradeButton.cpp
   UI/UpgradeCostView.cpp

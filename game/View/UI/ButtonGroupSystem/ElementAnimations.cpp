@@ -5,6 +5,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Data/Reflector.h"
+#include "game/View/CommonUI/UiPlacement.h"
 
 namespace Korvath::UI::ButtonGroupSystem {
 void ElementAnimations::Reflect(Engine::Reflector& reflector) {
@@ -37,7 +38,7 @@ void ElementAnimations::Animate(glm::vec2 position, glm::vec2 size) {
     if (_enableScaleAnimation && IsActiveAndEnabled())
         StartCoroutine(ChangeSize(size, _duration, _sizeGeneration));
     if (_enablePositionAnimation)
-        _move = Engine::Tween::LocalMove(GetTransform(), glm::vec3(position, 0), _duration);
+        _move = View::Common::UI::UiPlacement::LocalMove(GetTransform(), glm::vec3(position, 0), _duration);
 }
 
 Engine::Task ElementAnimations::ChangeSize(glm::vec2 target, float time, uint64_t generation) {
