@@ -175,5 +175,16 @@ TEST_F(DigScreensTest, StrikesShowTheirPiecesBarHeartsFlashCoinsAndTheRestorePan
         nullptr);
     Engine::PlayerLoop::RunFrames(2, 1.0 / 60);
     Shot("dig_restore_panel");
+
+    chisel->RestoreHealth();
+    auto& upgradeTemplate = *Engine::Templates::Instantiate("Prefabs/UI/Dig/InstrumentUpgradePanel",
+                                                            &canvasObject->GetTransform());
+    auto* upgradePrefab = upgradeTemplate.GetComponent<View::FossilInstruments::InstrumentPanelInit>();
+    ASSERT_NE(upgradePrefab, nullptr);
+    ASSERT_NE(View::FossilInstruments::InstrumentPanelInit::Open(upgradePrefab, &canvasObject->GetTransform(),
+                                                                 *chisel),
+              nullptr);
+    Engine::PlayerLoop::RunFrames(2, 1.0 / 60);
+    Shot("dig_upgrade_panel");
 }
 }  // namespace
