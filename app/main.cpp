@@ -4,21 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Audio/AudioBackend.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
-#include "engine/Audio/AudioBackend.h"
 #include "engine/Data/Resources.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/InputScript.h"
 #include "engine/Platform/AdNetwork.h"
 #include "engine/Platform/AdPlaceholder.h"
 #include "engine/Platform/Haptics.h"
-#include "engine/Scenes/Startup.h"
-#include "game/Setup/GameSetup.h"
-#include "engine/Input/Input.h"
-#include "engine/Input/InputScript.h"
 #include "engine/Render/Gl/Window.h"
 #include "engine/Render/Graphics.h"
 #include "engine/Render/Screen.h"
+#include "engine/Scenes/Startup.h"
+#include "game/Setup/GameSetup.h"
 
 namespace {
 struct Options {
@@ -29,6 +29,8 @@ struct Options {
     int height = 960;
     std::optional<std::string> screenshot;
     std::optional<std::string> script;
+    // A scene of the build list to start in instead of the first (galleries, checks).
+    std::optional<std::string> scene;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -55,13 +57,17 @@ std::optional<Options> Parse(int argc, char** argv) {
             auto v = value();
             int w = 0, h = 0;
             char tail = 0;
-            if (!v || std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > 16384 || h > 16384)
+            if (!v || std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > 16384 ||
+                h > 16384)
                 return std::nullopt;
             options.width = w;
             options.height = h;
         } else if (arg == "--screenshot") {
             options.screenshot = value();
             if (!options.screenshot) return std::nullopt;
+        } else if (arg == "--scene") {
+            options.scene = value();
+            if (!options.scene) return std::nullopt;
         } else if (arg == "--script") {
             options.script = value();
             if (!options.script) return std::nullopt;
@@ -77,12 +83,16 @@ std::optional<Options> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     auto options = Parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: vastrel [--data-dir DIR] [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
-                     "[--script FILE]\n");
+        std::fprintf(
+            stderr,
+            "usage: vastrel [--data-dir DIR] [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
+            "[--script FILE] [--scene NAME]\n");
         return 2;
     }
     using namespace Engine;
-    if (!Paths::SetDataFolder(options->dataDir ? std::filesystem::path(*options->dataDir) : Paths::DefaultDataFolder())) return 1;
+    if (!Paths::SetDataFolder(options->dataDir ? std::filesystem::path(*options->dataDir)
+                                               : Paths::DefaultDataFolder()))
+        return 1;
     Log::OpenFile(Paths::DataFolder() / "vastrel.log");
     Log::Info("Vastrel starts; data folder " + Paths::DataFolder().string());
 
@@ -97,12 +107,14 @@ int main(int argc, char** argv) {
     if (window) {
         Audio::UseSdlMixer();
         Haptics::UseDevice();
-        // A person at the window sees the network's full-screen ads; headless runs resolve them from the settings.
+        // A person at the window sees the network's full-screen ads; headless runs resolve them from the
+        // settings.
         AdNetwork::SetPresenter(std::make_unique<AdPlaceholder>());
     }
 
     Game::RegisterAll();
-    if (!Startup::Run()) Log::Error("The first scene could not be loaded");
+    if (!Startup::Run(options->scene ? *options->scene : std::string()))
+        Log::Error("The first scene could not be loaded");
 
     std::unique_ptr<InputScriptPlayer> scriptPlayer;
     if (options->script) {
@@ -117,10 +129,13 @@ int main(int argc, char** argv) {
     if (options->screenshot && frames < 1) frames = 1;
     auto runFrame = [&](int index) {
         if (options->screenshot && index == frames - 1) Graphics::RequestScreenshot(*options->screenshot);
-        if (window) PlayerLoop::RunFrame();
-        else PlayerLoop::RunFrames(1);
+        if (window)
+            PlayerLoop::RunFrame();
+        else
+            PlayerLoop::RunFrames(1);
     };
-    for (int i = 0; (frames < 0 || i < frames) && PlayerLoop::IsPlaying() && !(window && window->CloseRequested()); ++i)
+    for (int i = 0;
+         (frames < 0 || i < frames) && PlayerLoop::IsPlaying() && !(window && window->CloseRequested()); ++i)
         runFrame(i);
     PlayerLoop::Quit();
     AdNetwork::SetPresenter(nullptr);

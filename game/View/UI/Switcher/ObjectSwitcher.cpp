@@ -72,7 +72,9 @@ glm::vec3 ObjectSwitcher::PlaceAt(float knot) const {
     knot = std::clamp(knot, 0.0f, static_cast<float>(last));
     int curve = std::min(static_cast<int>(std::floor(knot)), last - 1);
     glm::vec3 point = spline.EvaluateCurve(curve, knot - static_cast<float>(curve));
-    return View::Common::UI::UiPlacement::Position(_moveSplineContainer->GetTransform()) - point;
+    // Knots are offsets in the container's space, so a carousel on a scaled canvas keeps its spacing.
+    Engine::Transform& container = _moveSplineContainer->GetTransform();
+    return View::Common::UI::UiPlacement::Position(container) - container.TransformVector(point);
 }
 
 void ObjectSwitcher::ApplyPageIndex(int value) {

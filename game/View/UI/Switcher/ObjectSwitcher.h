@@ -14,7 +14,8 @@
 namespace Korvath::UI {
 
 // A carousel of pages along a spline: the current page and `_neighbourShowCount` pages on each side (one
-// more entering and leaving) sit on consecutive knots, at the container's position minus the knot's; the
+// more entering and leaving) sit on consecutive knots, at the container's position minus the knot's (in the
+// container's space); the
 // other pages are inactive. A page change or a drag offset moves the pages there over
 // `_changePageDuration`. The drag offset slides every page between its knot and the next, so a drag that
 // returns to 0 leaves each page on its knot, as a page change does. A spline with fewer than

@@ -17,7 +17,8 @@ using namespace Korvath::UI;
 using Engine::Ref;
 
 // Five pages (each with a button and a tint view) on a straight spline whose five knots put the slots
-// 100 pixels apart, slot 0 on the left; the pages are placed at the container's position minus the knot.
+// 200 canvas units (100 screen pixels) apart, slot 0 on the left; the pages are placed at the container's
+// position minus the knot.
 class CarouselTest : public ViewTest::ViewTest {
 protected:
     ObjectSwitcher& Carousel(int pages = 5, int knots = 5, int start = 0) {
@@ -26,7 +27,7 @@ protected:
         Engine::GameObject& line = Engine::GameObject::Create("Line", &root.GetTransform());
         line.GetTransform().SetPosition({270, 480, 0});
         auto& container = line.AddComponent<Engine::SplineContainer>();
-        for (int k = 0; k < knots; ++k) container.GetSpline().Add(glm::vec3((2 - k) * 100.0f, 0, 0));
+        for (int k = 0; k < knots; ++k) container.GetSpline().Add(glm::vec3((2 - k) * 200.0f, 0, 0));
         container.GetSpline().SetType(Engine::SplineType::Linear);
         auto& switcher = root.AddComponent<ObjectSwitcher>();
         switcher._moveSplineContainer = Ref<Engine::SplineContainer>(&container);
