@@ -7,11 +7,15 @@
 namespace Core::Boosters {
 using FossilInstruments::FossilInstrument;
 
-std::vector<ImmortalInstrumentsBonus*> ImmortalInstrumentsBonus::_enabled;
+// Never freed: components still enabled when the process exits are disabled after static destructors ran.
+std::vector<ImmortalInstrumentsBonus*>& ImmortalInstrumentsBonus::Enabled() {
+    static auto* enabled = new std::vector<ImmortalInstrumentsBonus*>();
+    return *enabled;
+}
 
 const ImmortalInstrumentsBonus::Before* ImmortalInstrumentsBonus::HeldByOther(
     const ImmortalInstrumentsBonus* self, const FossilInstrument* instrument) {
-    for (const ImmortalInstrumentsBonus* other : _enabled) {
+    for (const ImmortalInstrumentsBonus* other : Enabled()) {
         if (other == self) continue;
         for (const Before& before : other->_multiplyBeforeEnable)
             if (before.instrument.Get() == instrument) return &before;
@@ -31,11 +35,11 @@ void ImmortalInstrumentsBonus::OnEnable() {
             instrument.SetDamageTakenMultiply(0);
         }
     }
-    _enabled.push_back(this);
+    Enabled().push_back(this);
 }
 
 void ImmortalInstrumentsBonus::OnDisable() {
-    std::erase(_enabled, this);
+    std::erase(Enabled(), this);
     for (const Before& before : _multiplyBeforeEnable) {
         FossilInstrument* instrument = before.instrument.Get();
         if (instrument == nullptr || HeldByOther(this, instrument) != nullptr) continue;

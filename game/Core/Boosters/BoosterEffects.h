@@ -35,7 +35,7 @@ private:
 
     Engine::Ref<FossilInstruments::FossilInstrumentBox> _instrumentBox;
     std::vector<Before> _multiplyBeforeEnable;
-    static std::vector<ImmortalInstrumentsBonus*> _enabled;
+    static std::vector<ImmortalInstrumentsBonus*>& Enabled();
 };
 
 // While enabled, each instrument of the box deals more damage.

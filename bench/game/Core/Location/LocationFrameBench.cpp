@@ -79,6 +79,10 @@ struct Location {
         KeepThreeRunning();
         Engine::PlayerLoop::RunFrames(2);
     }
+    ~Location() {
+        Engine::PlayerLoop::Reset();
+        Engine::Resources::UnloadAll();
+    }
     // Boosters that end while the benchmark runs are replaced, so every measured frame has three.
     void KeepThreeRunning() {
         const char* running[] = {"Prefabs/Boosters/IronGrip", "Prefabs/Boosters/HeavyHand",
@@ -96,7 +100,7 @@ struct Location {
 
 void BM_LocationFrame(benchmark::State& state) {
     Engine::LogCapture quiet;
-    static Location location;
+    Location location;
     for (auto _ : state) {
         Engine::PlayerLoop::RunFrames(1);
         state.PauseTiming();
