@@ -3,11 +3,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/Animation/AnimationCodecs.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Data/Reflector.h"
+#include "engine/Data/TypeRegistry.h"
 
 namespace Engine {
 namespace {
@@ -39,7 +41,8 @@ std::function<void(float)> TransformSetter(Transform& transform, const std::stri
     };
     if (vector == "localPosition") return edit(&Transform::GetLocalPosition, &Transform::SetLocalPosition);
     if (vector == "localScale") return edit(&Transform::GetLocalScale, &Transform::SetLocalScale);
-    if (vector == "localEulerAngles") return edit(&Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles);
+    if (vector == "localEulerAngles")
+        return edit(&Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles);
     return {};
 }
 }  // namespace
@@ -50,7 +53,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _state = -1;
     _setters.clear();
     if (!_controller) return;
-    for (const auto& p : _controller->parameters) _values[p.name] = p.type == AnimatorParameterType::Trigger ? 0 : p.defaultValue;
+    for (const auto& p : _controller->parameters)
+        _values[p.name] = p.type == AnimatorParameterType::Trigger ? 0 : p.defaultValue;
     if (IsActiveAndEnabled()) Enter(_controller->defaultState, 0);
 }
 
@@ -119,7 +123,8 @@ float Animator::NormalizedTime() const {
     return _time / length;
 }
 
-void Animator::BindProperty(const std::string& path, const std::string& property, std::function<void(float)> setter) {
+void Animator::BindProperty(const std::string& path, const std::string& property,
+                            std::function<void(float)> setter) {
     _bindings.push_back(Binding{path, property, std::move(setter)});
     if (_state >= 0) Enter(_state, _time);
 }
@@ -173,7 +178,10 @@ void Animator::FireEvents(float from, float to) {
         for (const AnimationEventInfo& e : clip.events) {
             float at = base + e.time;
             bool passed = (from < at || (from == 0 && at == 0)) && at <= to;
-            if (passed) AnimationEventRaised.Raise(e);
+            if (passed) {
+                AnimationEventRaised.Raise(e);
+                SendToComponents(e);
+            }
         }
         float end = base + length;
         if (from < end && end <= to) ClipEnded.Raise(stateName);
@@ -187,12 +195,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
         float v = it == _values.end() ? 0 : it->second;
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v != 0; break;
-            case ConditionMode::IfNot: ok = v == 0; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
-            case ConditionMode::Equals: ok = v == c.threshold; break;
-            case ConditionMode::NotEqual: ok = v != c.threshold; break;
+            case ConditionMode::If:
+                ok = v != 0;
+                break;
+            case ConditionMode::IfNot:
+                ok = v == 0;
+                break;
+            case ConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = v == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -227,15 +247,44 @@ void Animator::Step(float deltaTime) {
     Apply();
 }
 
+void Animator::SendToComponents(const AnimationEventInfo& info) {
+    // A called method may add or destroy components, so the list is taken first.
+    std::vector<Ref<Component>> components;
+    for (const auto& component : GetGameObject().Components()) components.emplace_back(component.get());
+    for (const Ref<Component>& ref : components) {
+        Component* component = ref.Get();
+        if (component == nullptr || component == this) continue;
+        const MethodInfo* method = TypeRegistry::FindMethod(*component, info.function);
+        if (method == nullptr) continue;
+        if (method->arity == 0) {
+            method->call(component, nullptr);
+        } else if (method->argument == typeid(std::string)) {
+            method->call(component, &info.stringParameter);
+        } else if (method->argument == typeid(float)) {
+            method->call(component, &info.floatParameter);
+        } else if (method->argument == typeid(int)) {
+            method->call(component, &info.intParameter);
+        }
+    }
+}
+
 void Animator::Reflect(Reflector& reflector) {
     Component::Reflect(reflector);
+    reflector("_controller", _controller);
     reflector("speed", speed);
     reflector("unscaledTime", unscaledTime);
+}
+
+void Animator::Awake() {
+    // A controller read from data has no parameters yet.
+    if (_controller && _values.empty()) SetController(std::shared_ptr<const AnimatorController>(_controller));
 }
 
 void Animator::OnEnable() {
     if (_controller && !_controller->states.empty() && _state < 0) Enter(_controller->defaultState, 0);
 }
 
-void Animator::Update() { Step(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void Animator::Update() {
+    Step(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 }  // namespace Engine

@@ -15,7 +15,10 @@ namespace Engine {
 
 // Plays the states of a shared controller on its object: parameters (triggers, bools, floats, ints) pick
 // transitions, the current state's clip sets the animated properties each frame, and clip events and
-// clip ends are raised. Listeners get the events during this component's Update.
+// clip ends are raised. Listeners get the events during this component's Update. A clip event also calls
+// the method of its name registered for the components on the animator's object (with its string, float
+// or int parameter when the method takes one), as data-wired end-of-clip calls expect.
+// In data the controller is a file under the content folder: "_controller": "animators/MessagePopup.json".
 class Animator : public Component {
 public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -38,7 +41,8 @@ public:
     float NormalizedTime() const;
 
     // Animates a property no built-in name covers (a colour channel, a material value).
-    void BindProperty(const std::string& path, const std::string& property, std::function<void(float)> setter);
+    void BindProperty(const std::string& path, const std::string& property,
+                      std::function<void(float)> setter);
 
     // Advances the animator by hand; Update calls it with the frame's delta.
     void Step(float deltaTime);
@@ -54,6 +58,7 @@ public:
     std::string_view TypeName() const override { return "Animator"; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
@@ -66,6 +71,7 @@ private:
     void Enter(int state, float time);
     void Apply();
     void FireEvents(float from, float to);
+    void SendToComponents(const AnimationEventInfo& info);
     bool ConditionsHold(const AnimatorTransition& transition) const;
     std::function<void(float)> Resolve(const AnimationCurve& curve);
     float* Parameter(const std::string& name, AnimatorParameterType type);

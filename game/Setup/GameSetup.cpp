@@ -14,10 +14,13 @@
 #include "game/Core/Inventory/CollectedItemsContainer.h"
 #include "game/Core/RegisterTypes.h"
 #include "game/Core/Vibration/VibrationFactory.h"
+#include "game/DialogSystem/RegisterTypes.h"
 #include "game/FileWorker/Foundation.h"
 #include "game/Localization/RegisterTypes.h"
 #include "game/View/AdButtons/InstrumentAdButtons.h"
 #include "game/View/RegisterTypes.h"
+#include "game/View/MessageSystem/RegisterMessageTypes.h"
+#include "game/View/SceneLoad/RegisterSceneLoadTypes.h"
 #include "libs/QuovarExtentions/RegisterTypes.h"
 
 namespace Game {
@@ -36,6 +39,9 @@ void RegisterAllTypes() {
     View::FossilInstruments::RegisterAdButtonTypes();
     RegisterFoundationTypes();
     Korvath::Advertisement::RegisterTypes();
+    DialogSystem::RegisterTypes();
+    Korvath::UI::RegisterSceneLoadTypes();
+    MessageSystem::RegisterMessageTypes();
 }
 
 void RegisterAll() {

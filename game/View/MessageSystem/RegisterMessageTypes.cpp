@@ -1,0 +1,14 @@
+#include "game/View/MessageSystem/RegisterMessageTypes.h"
+
+#include "engine/Data/TypeRegistry.h"
+#include "game/View/MessageSystem/MessageContainer.h"
+#include "game/View/MessageSystem/MessageShower.h"
+
+namespace MessageSystem {
+void RegisterMessageTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Component<MessageShower>("MessageShower")
+        .Method("OnAnimationEnd", &MessageShower::OnAnimationEnd);
+    TypeRegistry::Component<MessageContainer>("MessageContainer").Method("Show", &MessageContainer::Show);
+}
+}  // namespace MessageSystem
