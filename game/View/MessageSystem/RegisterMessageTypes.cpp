@@ -3,6 +3,7 @@
 #include "engine/Data/TypeRegistry.h"
 #include "game/View/MessageSystem/MessageContainer.h"
 #include "game/View/MessageSystem/MessageShower.h"
+#include "game/View/MessageSystem/SkipMessageButton.h"
 
 namespace MessageSystem {
 void RegisterMessageTypes() {
@@ -10,5 +11,6 @@ void RegisterMessageTypes() {
     TypeRegistry::Component<MessageShower>("MessageShower")
         .Method("OnAnimationEnd", &MessageShower::OnAnimationEnd);
     TypeRegistry::Component<MessageContainer>("MessageContainer").Method("Show", &MessageContainer::Show);
+    TypeRegistry::Component<SkipMessageButton>("SkipMessageButton");
 }
 }  // namespace MessageSystem

@@ -2,6 +2,7 @@
 
 #include "engine/Data/TypeRegistry.h"
 #include "game/View/SceneLoad/LoadRandomLocationButton.h"
+#include "game/View/SceneLoad/LoadSceneButton.h"
 #include "game/View/SceneLoad/RandomLoadImage.h"
 #include "game/View/SceneLoad/SceneLoadAnimation.h"
 
@@ -13,5 +14,7 @@ void RegisterSceneLoadTypes() {
     TypeRegistry::Component<RandomLoadImage>("RandomLoadImage");
     TypeRegistry::Component<LoadRandomLocationButton>("LoadRandomLocationButton")
         .Method("Load", &LoadRandomLocationButton::Load);
+    TypeRegistry::Component<LoadSceneButton>("LoadSceneButton")
+        .Method("LoadScene", &LoadSceneButton::LoadScene);
 }
 }  // namespace Korvath::UI

@@ -1,8 +1,9 @@
 vastrel_sources(
   SceneLoad/LoadRandomLocationButton.cpp
+  SceneLoad/LoadSceneButton.cpp
   SceneLoad/RandomLoadImage.cpp
+  SceneLoad/RegisterSceneLoadTypes.cpp
   SceneLoad/SceneLoadAnimation.cpp
   SceneLoad/SceneLoader.cpp
-  SceneLoad/RegisterSceneLoadTypes.cpp
 )
 vastrel_deps(engine_animation engine_scenes engine_ui engine_data lib_quovarextentions)
