@@ -40,7 +40,7 @@ bool SceneLoadAnimation::Show(std::function<void()> callback) {
 }
 
 void SceneLoadAnimation::Covered(const std::function<void()>& callback) {
-    Engine::Log::Info("Loading screen " + GetGameObject().GetName() + " is covered", this);
+    Engine::Log::Info("Loading screen " + GetGameObject().GetName() + " has faded", this);
     if (callback) callback();
     if (Engine::GameObject* indicator = _loadIndicator.Get()) indicator->SetActive(true);
 }
