@@ -75,7 +75,10 @@ void SceneLoader::Load(std::string_view sceneName) {
 }
 
 void SceneLoader::Load(int buildIndex) {
+    const auto& scenes = Engine::SceneManager::BuildScenes();
     std::string target = "#" + std::to_string(buildIndex);
+    if (buildIndex >= 0 && buildIndex < static_cast<int>(scenes.size()))
+        target = "'" + scenes[static_cast<size_t>(buildIndex)] + "' (" + target + ")";
     Request& request = Current();
     if (request.operation && !request.operation->isDone() && Refuse(target)) return;
     Watch(Engine::SceneManager::LoadSceneAsync(buildIndex), target);

@@ -1,11 +1,15 @@
-#include "engine/Animation/Animator.h"
-
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/Animation/AnimationCodecs.h"
+#include "engine/Animation/Animator.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Paths.h"
+#include "engine/Data/TypeRegistry.h"
 #include "tests/engine/Animation/AnimationFixture.h"
 
 namespace {
@@ -40,14 +44,16 @@ protected:
     void SetUp() override {
         AnimationTest::SetUp();
         std::vector<std::string> errors;
-        controller = AnimatorController::FromJson(nlohmann::json::parse(ControllerJson), "Worker.json", errors);
+        controller =
+            AnimatorController::FromJson(nlohmann::json::parse(ControllerJson), "Worker.json", errors);
         ASSERT_TRUE(controller) << (errors.empty() ? "" : errors[0]);
         GameObject& go = GameObject::Create("Worker");
         body = &GameObject::Create("Body", &go.GetTransform()).GetTransform();
         root = &go.GetTransform();
         animator = &go.AddComponent<Animator>();
         animator->SetController(controller);
-        list += animator->AnimationEventRaised.Add([this](const AnimationEventInfo& e) { log.push_back(e.function); });
+        list += animator->AnimationEventRaised.Add(
+            [this](const AnimationEventInfo& e) { log.push_back(e.function); });
         list += animator->ClipEnded.Add([this](const std::string& state) { log.push_back("end " + state); });
     }
     void TearDown() override {
@@ -137,6 +143,58 @@ TEST(AnimatorControllerTest, BadDataNamesTheFileObjectAndField) {
     EXPECT_THAT(all, HasSubstr("state 'Idle', field 'clip': unknown clip 'Missing'"));
     EXPECT_THAT(all, HasSubstr("transition 0, field 'to': unknown state 'Nowhere'"));
     EXPECT_THAT(all, HasSubstr("transition 0 condition 0, field 'parameter': unknown parameter 'Jump'"));
+}
+
+// Takes the clip events that name its registered methods.
+class Striker : public Component {
+public:
+    int strikes = 0;
+    void Strike() { ++strikes; }
+};
+
+TEST_F(AnimatorTest, ClipEventsCallTheRegisteredMethodOfEachComponentOnTheObject) {
+    TypeRegistry::Component<Striker>("AnimatorTestStriker").Method("Strike", &Striker::Strike);
+    auto& striker = root->GetGameObject().AddComponent<Striker>();
+    auto& bodyStriker = body->GetGameObject().AddComponent<Striker>();
+    animator->SetTrigger("Hit");
+    Frames(3);
+    EXPECT_EQ(striker.strikes, 1);
+    EXPECT_EQ(bodyStriker.strikes, 0) << "only the animator's own object hears its clips";
+}
+
+TEST_F(AnimatorTest, AControllerNamedInDataIsReadOnceAndSharedAndABadOneNamesTheField) {
+    std::filesystem::path previous = Paths::ContentFolder();
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "vastrel-animator-test";
+    std::filesystem::create_directories(folder / "animators");
+    std::ofstream(folder / "animators/Worker.json") << ControllerJson;
+    Paths::SetContentFolder(folder);
+    AnimatorControllerCache::Clear();
+
+    GameObject& a = GameObject::CreateInactive("A");
+    GameObject& b = GameObject::CreateInactive("B");
+    for (GameObject* go : {&a, &b}) {
+        auto& loaded = go->AddComponent<Animator>();
+        DataContext context("scene.json", true);
+        ReadFields(Json{{"_controller", "animators/Worker.json"}}, static_cast<Object&>(loaded), context);
+        EXPECT_TRUE(context.Ok()) << (context.errors.empty() ? "" : context.errors[0]);
+        go->SetActive(true);
+        EXPECT_EQ(loaded.CurrentStateName(), "Idle");
+        loaded.SetTrigger("Hit");
+        Frames(1);
+        EXPECT_EQ(loaded.CurrentStateName(), "Hit") << "the parameters came with the controller";
+    }
+    EXPECT_EQ(a.GetComponent<Animator>()->Controller(), b.GetComponent<Animator>()->Controller());
+
+    DataContext bad("scene.json", true);
+    auto& broken = GameObject::Create("C").AddComponent<Animator>();
+    ReadFields(Json{{"_controller", "animators/Missing.json"}}, static_cast<Object&>(broken), bad);
+    ASSERT_EQ(bad.errors.size(), 1u);
+    EXPECT_THAT(bad.errors[0], HasSubstr("_controller"));
+    EXPECT_THAT(bad.errors[0], HasSubstr("Missing.json"));
+
+    AnimatorControllerCache::Clear();
+    Paths::SetContentFolder(previous);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(AnimationCurveTest, InterpolationKinds) {
