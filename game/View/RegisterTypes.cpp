@@ -2,12 +2,12 @@
 
 #include "engine/Data/TypeRegistry.h"
 #include "game/View/Animations/RotationAnimation.h"
-#include "game/View/CameraComponents/CameraMovement.h"
-#include "game/View/CoinEffect/MoneyEffectLinker.h"
-#include "game/View/CoinEffect/MoneyStarter.h"
 #include "game/View/Boosters/BoosterInfoDescription.h"
 #include "game/View/Boosters/NotActiveBoosters.h"
 #include "game/View/Boosters/TimeBoosterIcon.h"
+#include "game/View/CameraComponents/CameraMovement.h"
+#include "game/View/CoinEffect/MoneyEffectLinker.h"
+#include "game/View/CoinEffect/MoneyStarter.h"
 #include "game/View/CommonUI/UISound.h"
 #include "game/View/Effects/LifeTime.h"
 #include "game/View/Effects/RockHitEffectInput.h"
@@ -21,6 +21,7 @@
 #include "game/View/FossilInstruments/InstrumentWidgets.h"
 #include "game/View/FossilInstruments/ToolbarImageSwither.h"
 #include "game/View/Health/HealthOutputs.h"
+#include "game/View/Inventory/BackpackView.h"
 #include "game/View/Inventory/CollectedItemsCapacityLabel.h"
 #include "game/View/Inventory/CollectedItemsInventory.h"
 #include "game/View/Inventory/InventoryFeedback.h"
@@ -192,6 +193,11 @@ void RegisterTypes() {
             "BackpackFullSoundNotification");
         TypeRegistry::Component<::View::Inventory::CollectebleItemsContainerEvents>(
             "CollectebleItemsContainerEvents");
+        using namespace Korvath::UI::Backpack;
+        TypeRegistry::Component<BackpackView>("BackpackView");
+        TypeRegistry::Component<BackpackDropItem>("BackpackDropItem");
+        TypeRegistry::Component<ViewElement>("ViewElement").Method("View", &ViewElement::View);
+        TypeRegistry::Component<::SellItem>("SellItem").Method("Sell", &::SellItem::Sell);
     }
     {
         using namespace Korvath::LookableObjectSystem;

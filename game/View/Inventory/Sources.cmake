@@ -1,4 +1,5 @@
 vastrel_sources(
+  Inventory/BackpackView.cpp
   Inventory/CollectedItemsCapacityLabel.cpp
   Inventory/CollectedItemsInventory.cpp
   Inventory/InventoryFeedback.cpp
