@@ -1,5 +1,6 @@
 #include "engine/Core/Random.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace Engine {
@@ -52,7 +53,12 @@ Prng& Random::Source() {
     return source;
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Source().NextFloatInclusive(); }
+float Random::Range(float a, float b) { return Within(a, b, Source().NextFloatInclusive()); }
+
+float Random::Within(float a, float b, float t) {
+    float value = a + (b - a) * t;
+    return a <= b ? std::clamp(value, a, b) : std::clamp(value, b, a);
+}
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;

@@ -27,6 +27,9 @@ class Random {
 public:
     // Uniform float in [a, b], both ends included.
     static float Range(float a, float b);
+    // The point at share t in [0, 1] of the way from a to b, kept inside the closed range between them
+    // (a + (b - a) * t alone can round past b).
+    static float Within(float a, float b, float t);
     // Uniform integer in [a, b); equal bounds give a.
     static int Range(int a, int b);
     // Uniform in [0, 1], both ends included.

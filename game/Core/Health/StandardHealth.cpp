@@ -1,6 +1,7 @@
 #include "game/Core/Health/StandardHealth.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Korvath::Vastrel::Stones {
 using ::Core::Health::HealthData;
@@ -11,6 +12,9 @@ StandardHealth::StandardHealth(float maxHealth, float health) : _maxHealth(maxHe
 }
 
 void StandardHealth::SetValue(float value) {
+    // NaN is no value (NaN damage, or infinite damage to infinite health): keep the one there is, so a
+    // health never sits at NaN where neither full nor dead holds.
+    if (std::isnan(value)) return;
     float old = _health;
     if (value < 0) {
         _health = 0;

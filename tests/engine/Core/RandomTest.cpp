@@ -32,6 +32,14 @@ TEST(RandomTest, FloatRangeIncludesBothEnds) {
     EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
 }
 
+TEST(RandomTest, APointOfTheWayStaysInsideTheClosedRange) {
+    // -0.3 + (0.9 - (-0.3)) * 1 rounds to 0.90000004 in float; the reverse range rounds below -0.3.
+    EXPECT_EQ(Random::Within(-0.3f, 0.9f, 1.0f), 0.9f);
+    EXPECT_EQ(Random::Within(0.9f, -0.3f, 1.0f), -0.3f);
+    EXPECT_EQ(Random::Within(-0.3f, 0.9f, 0.0f), -0.3f);
+    EXPECT_FLOAT_EQ(Random::Within(2.0f, 4.0f, 0.25f), 2.5f);
+}
+
 TEST(RandomTest, SameSeedSameSequence) {
     Engine::Prng a(42), b(42);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Next(), b.Next());

@@ -99,6 +99,38 @@ TEST(StandardHealthTest, InfiniteHealthNeverRaisesOrReturnsNaN) {
     EXPECT_THAT(journal.lines, IsEmpty());
 }
 
+TEST(StandardHealthTest, NaNAndInfiniteDamageLeaveANumber) {
+    float inf = std::numeric_limits<float>::infinity();
+    float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float max, start, damage, removed, expected;
+        std::vector<std::string> events;
+    };
+    std::vector<Case> cases = {
+        {"NaN damage", 10, 10, nan, 0, 10, {}},
+        {"NaN damage to infinite health", inf, inf, nan, 0, inf, {}},
+        {"infinite damage to infinite health", inf, inf, inf, 0, inf, {}},
+        {"infinite damage", 10, 4, inf, 4, 0, {"died", "-4@4"}},
+        {"infinite healing", 10, 4, -inf, -6, 10, {"+6@4"}},
+    };
+    for (const auto& c : cases) {
+        StandardHealth health(c.max, c.start);
+        Journal journal(health);
+        EXPECT_EQ(health.GetDamage(c.damage), c.removed) << c.name;
+        EXPECT_EQ(health.Value(), c.expected) << c.name;
+        EXPECT_EQ(journal.lines, c.events) << c.name;
+    }
+    StandardHealth health(10, 10);
+    health.SetValue(nan);
+    EXPECT_EQ(health.Value(), 10);
+    // Once at a number, an instrument still breaks at its next real hit.
+    health.GetDamage(nan);
+    Journal journal(health);
+    health.GetDamage(10);
+    EXPECT_THAT(journal.lines, ElementsAre("died", "-10@10"));
+}
+
 class MonoHealthTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::PlayerLoop::Reset(); }
