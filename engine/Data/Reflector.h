@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -396,6 +397,29 @@ struct JsonCodec<std::vector<T>> {
             }
         } else {
             detail::ReadSequence(in, out, context);
+        }
+    }
+};
+
+// String-keyed maps are objects, one member per key; a null reads as empty.
+template <class T, class Compare>
+struct JsonCodec<std::map<std::string, T, Compare>> {
+    static void Write(const std::map<std::string, T, Compare>& value, Json& out, DataContext& context) {
+        out = Json::object();
+        for (const auto& [key, item] : value) {
+            PathScope scope(context, std::string_view(key));
+            JsonCodec<T>::Write(item, out[key], context);
+        }
+    }
+    static void Read(const Json& in, std::map<std::string, T, Compare>& out, DataContext& context) {
+        out.clear();
+        if (in.is_null()) return;
+        if (!in.is_object()) return context.Error("expected an object of named values");
+        for (const auto& [key, item] : in.items()) {
+            PathScope scope(context, std::string_view(key));
+            T value{};
+            JsonCodec<T>::Read(item, value, context);
+            out.emplace(key, std::move(value));
         }
     }
 };

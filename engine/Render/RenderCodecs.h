@@ -8,13 +8,15 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/RenderTexture.h"
+#include "engine/Render/Shader.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/Texture2D.h"
 
 // Shared render resources in data files (include this where a Reflect names such a field):
 //   sprite, texture, mesh   an art path under the content folder: "art/sprites/icons/coin.png"
 //   material                its fields, made anew for the field: {"_color": [1, 1, 1, 1],
-//                           "_mainTexture": "art/textures/stone_clay_outer.png", "_lit": true, "_transparent": false}
+//                           "_mainTexture": "art/textures/stone_clay_outer.png", "_lit": true, "_transparent": false,
+//                           "_shader": "Stone", "_floats": {"_Cracks": 0}, "_colors": {"_EmissionColor": [1, 0.5, 0.2, 1]}}
 //   render texture          {"width": 256, "height": 256, "depthBits": 24}
 // null is none. Copies (Instantiate) share the very resource of the original; writing a sprite, texture or
 // mesh made in code, which has no path, gives null.
@@ -85,6 +87,10 @@ struct ResourceJson<Material> {
         auto material = std::make_shared<Material>();
         size_t before = context.errors.size();
         ReadFields(in, *material, context);
+        if (context.errors.size() == before && FindShader(material->GetShader()) == nullptr) {
+            PathScope scope(context, std::string_view("_shader"));
+            context.Error("unknown shader '" + material->GetShader() + "'; the shaders are " + ShaderNames());
+        }
         if (context.errors.size() == before) out = std::move(material);
     }
 };

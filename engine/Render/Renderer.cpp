@@ -16,11 +16,13 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     else
         _materials.front() = std::move(material);
     _ownsFirstMaterial = false;
+    _ownsAllMaterials = false;
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     _materials = std::move(materials);
     _ownsFirstMaterial = false;
+    _ownsAllMaterials = false;
 }
 
 Material* Renderer::GetMaterial() {
@@ -31,6 +33,18 @@ Material* Renderer::GetMaterial() {
         _ownsFirstMaterial = true;
     }
     return _materials.front().get();
+}
+
+std::vector<Material*> Renderer::GetMaterials() {
+    if (!_ownsAllMaterials) {
+        for (size_t i = _ownsFirstMaterial ? 1 : 0; i < _materials.size(); ++i)
+            _materials[i] = _materials[i] ? _materials[i]->Clone() : std::make_shared<Material>();
+        _ownsFirstMaterial = _ownsAllMaterials = true;
+    }
+    std::vector<Material*> own;
+    own.reserve(_materials.size());
+    for (const auto& material : _materials) own.push_back(material.get());
+    return own;
 }
 
 void Renderer::Reflect(Reflector& r) {

@@ -20,6 +20,8 @@ public:
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     // This renderer's own copy of its first material.
     Material* GetMaterial();
+    // This renderer's own copies of all its materials, made on first use.
+    std::vector<Material*> GetMaterials();
 
     int GetSortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
@@ -41,5 +43,6 @@ protected:
 
 private:
     bool _ownsFirstMaterial = false;
+    bool _ownsAllMaterials = false;
 };
 }  // namespace Engine

@@ -13,6 +13,7 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/RenderTexture.h"
+#include "engine/Render/Shader.h"
 #include "engine/Render/Texture2D.h"
 
 namespace Engine {
@@ -28,17 +29,21 @@ uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vLocal;
 void main() {
     gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
     vColor = aColor;
+    vLocal = aPosition;
 })";
 
-const char* kMeshFragment = R"(#version 330 core
+// The standard surface; the stone shader adds its cracks and glow at SURFACE_EXTRA.
+const char* kMeshFragmentHead = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vLocal;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform int uLit;
@@ -47,8 +52,13 @@ uniform int uLightCount;
 uniform vec3 uLightDirection[4];
 uniform vec3 uLightColor[4];
 out vec4 fragColor;
+)";
+
+const char* kMeshFragmentBody = R"(
 void main() {
     vec4 color = texture(uTexture, vUv) * uColor * vColor;
+    float crack = SurfaceCracks();
+    color.rgb = mix(color.rgb, SurfaceCrackColor(), crack);
     if (uLit == 1) {
         float len = length(vNormal);
         vec3 n = len > 0.0001 ? vNormal / len : vec3(0.0);
@@ -56,8 +66,52 @@ void main() {
         for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
         color.rgb *= light;
     }
+    color.rgb += SurfaceEmission(crack);
     fragColor = color;
 })";
+
+const char* kStandardSurface = R"(
+float SurfaceCracks() { return 0.0; }
+vec3 SurfaceCrackColor() { return vec3(0.0); }
+vec3 SurfaceEmission(float crack) { return vec3(0.0); }
+)";
+
+// Cracks are the edges of a 3D cell pattern in the piece's own space: the first level opens as soon as a
+// piece is hurt, a finer one joins past a third of its health, and both widen as it loses more. The glow
+// lights the whole piece and burns brightest in its cracks.
+const char* kStoneSurface = R"(
+uniform float _Cracks;
+uniform float _EmissionIntensity;
+uniform vec4 _CrackColor;
+uniform vec4 _EmissionColor;
+vec3 Hash3(vec3 p) {
+    p = vec3(dot(p, vec3(127.1, 311.7, 74.7)), dot(p, vec3(269.5, 183.3, 246.1)), dot(p, vec3(113.5, 271.9, 124.6)));
+    return fract(sin(p) * 43758.5453);
+}
+float CellEdge(vec3 p) {
+    vec3 cell = floor(p);
+    vec3 f = fract(p);
+    float d1 = 8.0, d2 = 8.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            for (int z = -1; z <= 1; ++z) {
+                vec3 o = vec3(x, y, z);
+                vec3 r = o + Hash3(cell + o) - f;
+                float d = dot(r, r);
+                if (d < d1) { d2 = d1; d1 = d; } else if (d < d2) { d2 = d; }
+            }
+    return sqrt(d2) - sqrt(d1);
+}
+float SurfaceCracks() {
+    float c = clamp(_Cracks, 0.0, 1.0);
+    if (c <= 0.0) return 0.0;
+    float coarse = 1.0 - smoothstep(0.0, 0.03 + 0.12 * c, CellEdge(vLocal * 7.0));
+    float fine = c > 0.33 ? (1.0 - smoothstep(0.0, 0.1 * (c - 0.33), CellEdge(vLocal * 16.0 + 3.1))) : 0.0;
+    return clamp(max(coarse, fine) * (0.55 + 0.45 * c), 0.0, 1.0);
+}
+vec3 SurfaceCrackColor() { return _CrackColor.rgb; }
+vec3 SurfaceEmission(float crack) { return _EmissionColor.rgb * max(_EmissionIntensity, 0.0) * (0.35 + 0.65 * crack); }
+)";
 
 const char* kOverlayVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
@@ -93,8 +147,8 @@ GLuint Compile(GLenum type, const char* source) {
     return shader;
 }
 
-GLuint Link(const char* vertex, const char* fragment) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
+GLuint Link(const char* vertex, const std::string& fragment) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str());
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
@@ -124,17 +178,58 @@ struct GlTarget {
     GLuint fbo = 0, color = 0, depth = 0;
     int width = 0, height = 0;
 };
+
+// One mesh program of the shader catalogue with the uniform locations it draws with.
+struct GlProgram {
+    const ShaderInfo* shader = nullptr;
+    GLuint id = 0;
+    GLint model = -1, normalMatrix = -1, color = -1, lit = -1;
+    std::vector<GLint> properties;  // by the shader's property order
+
+    void Make(const ShaderInfo& info, const char* surface) {
+        shader = &info;
+        id = Link(kMeshVertex, std::string(kMeshFragmentHead) + surface + kMeshFragmentBody);
+        model = glGetUniformLocation(id, "uModel");
+        normalMatrix = glGetUniformLocation(id, "uNormalMatrix");
+        color = glGetUniformLocation(id, "uColor");
+        lit = glGetUniformLocation(id, "uLit");
+        for (const ShaderProperty& property : info.properties)
+            properties.push_back(glGetUniformLocation(id, std::string(property.name).c_str()));
+    }
+
+    // Every property the shader reads, from the material or the shader's fallback, so that no value is
+    // left over from the previous material drawn with this program.
+    void SetProperties(const Material& material) const {
+        for (size_t i = 0; i < properties.size(); ++i) {
+            const ShaderProperty& property = shader->properties[i];
+            if (property.isColor) {
+                Color value = material.GetColor(property.name, property.fallback);
+                glUniform4fv(properties[i], 1, glm::value_ptr(value));
+            } else {
+                glUniform1f(properties[i], material.GetFloat(property.name, property.fallback.x));
+            }
+        }
+    }
+};
 }  // namespace
 
 struct GlBackend::Impl {
     std::function<void()> present;
-    GLuint meshProgram = 0, overlayProgram = 0;
+    std::vector<GlProgram> meshPrograms;  // by the catalogue's order; the first is Standard
+    GLuint overlayProgram = 0;
     GLuint overlayVao = 0, overlayVbo = 0, overlayEbo = 0;
     std::unordered_map<uint64_t, GlMesh> meshes;
     std::unordered_map<uint64_t, GlTexture> textures;
     std::unordered_map<uint64_t, GlTarget> targets;
 
     GLint Uniform(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
+
+    // An unknown name (a material made in code; data files are checked when read) draws as Standard.
+    const GlProgram& ProgramFor(const Material& material) {
+        for (const GlProgram& program : meshPrograms)
+            if (program.shader->name == material.GetShader()) return program;
+        return meshPrograms.front();
+    }
 
     GLuint Texture(const Texture2D& texture) {
         GlTexture& t = textures[texture.GetInstanceID()];
@@ -231,7 +326,8 @@ struct GlBackend::Impl {
 
 GlBackend::GlBackend(std::function<void()> present) : _impl(std::make_unique<Impl>()) {
     _impl->present = std::move(present);
-    _impl->meshProgram = Link(kMeshVertex, kMeshFragment);
+    for (const ShaderInfo& shader : Shaders())
+        _impl->meshPrograms.emplace_back().Make(shader, shader.name == "Stone" ? kStoneSurface : kStandardSurface);
     _impl->overlayProgram = Link(kOverlayVertex, kOverlayFragment);
     glGenVertexArrays(1, &_impl->overlayVao);
     glGenBuffers(1, &_impl->overlayVbo);
@@ -268,7 +364,7 @@ GlBackend::~GlBackend() {
     glDeleteVertexArrays(1, &_impl->overlayVao);
     glDeleteBuffers(1, &_impl->overlayVbo);
     glDeleteBuffers(1, &_impl->overlayEbo);
-    glDeleteProgram(_impl->meshProgram);
+    for (const GlProgram& program : _impl->meshPrograms) glDeleteProgram(program.id);
     glDeleteProgram(_impl->overlayProgram);
 }
 
@@ -296,28 +392,34 @@ void GlBackend::DrawCamera(const CameraView& view, std::span<const DrawCall> cal
     glDepthFunc(GL_LEQUAL);
     // Meshes from the generators are not guaranteed one winding; draw both sides.
     glDisable(GL_CULL_FACE);
-    glUseProgram(g.meshProgram);
     glm::mat4 viewProjection = view.projection * view.view;
-    glUniformMatrix4fv(g.Uniform(g.meshProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(g.Uniform(g.meshProgram, "uAmbient"), 1, glm::value_ptr(view.ambient));
     int lightCount = std::min<int>(4, static_cast<int>(view.lights.size()));
-    glUniform1i(g.Uniform(g.meshProgram, "uLightCount"), lightCount);
-    for (int i = 0; i < lightCount; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "uLightDirection[%d]", i);
-        glUniform3fv(g.Uniform(g.meshProgram, name), 1, glm::value_ptr(view.lights[i].direction));
-        std::snprintf(name, sizeof name, "uLightColor[%d]", i);
-        glUniform3fv(g.Uniform(g.meshProgram, name), 1, glm::value_ptr(view.lights[i].color));
+    for (const GlProgram& program : g.meshPrograms) {
+        glUseProgram(program.id);
+        glUniformMatrix4fv(g.Uniform(program.id, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(g.Uniform(program.id, "uAmbient"), 1, glm::value_ptr(view.ambient));
+        glUniform1i(g.Uniform(program.id, "uLightCount"), lightCount);
+        for (int i = 0; i < lightCount; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "uLightDirection[%d]", i);
+            glUniform3fv(g.Uniform(program.id, name), 1, glm::value_ptr(view.lights[i].direction));
+            std::snprintf(name, sizeof name, "uLightColor[%d]", i);
+            glUniform3fv(g.Uniform(program.id, name), 1, glm::value_ptr(view.lights[i].color));
+        }
+        glUniform1i(g.Uniform(program.id, "uTexture"), 0);
     }
-    glUniform1i(g.Uniform(g.meshProgram, "uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    GLint modelLoc = g.Uniform(g.meshProgram, "uModel"), normalLoc = g.Uniform(g.meshProgram, "uNormalMatrix");
-    GLint colorLoc = g.Uniform(g.meshProgram, "uColor"), litLoc = g.Uniform(g.meshProgram, "uLit");
+    const GlProgram* current = nullptr;
     for (const DrawCall& call : calls) {
         if (!call.mesh || !call.material) continue;
         GlMesh& m = g.MeshBuffers(*call.mesh);
         if (call.submesh < 0 || call.submesh >= static_cast<int>(m.submeshes.size())) continue;
         const Material& material = *call.material;
+        const GlProgram& program = g.ProgramFor(material);
+        if (&program != current) {
+            glUseProgram(program.id);
+            current = &program;
+        }
         const Texture2D& texture = material.GetMainTexture() ? *material.GetMainTexture() : *Texture2D::WhiteTexture();
         glBindTexture(GL_TEXTURE_2D, g.Texture(texture));
         if (material.IsTransparent()) {
@@ -329,11 +431,12 @@ void GlBackend::DrawCamera(const CameraView& view, std::span<const DrawCall> cal
             glDepthMask(GL_TRUE);
         }
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(call.model)));
-        glUniformMatrix4fv(modelLoc, 1, GL_FALSE, glm::value_ptr(call.model));
-        glUniformMatrix3fv(normalLoc, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(call.model));
+        glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glm::vec4 color = material.GetColor() * call.tint;
-        glUniform4fv(colorLoc, 1, glm::value_ptr(color));
-        glUniform1i(litLoc, material.IsLit() ? 1 : 0);
+        glUniform4fv(program.color, 1, glm::value_ptr(color));
+        glUniform1i(program.lit, material.IsLit() ? 1 : 0);
+        program.SetProperties(material);
         glBindVertexArray(m.vao);
         auto [offset, count] = m.submeshes[call.submesh];
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));

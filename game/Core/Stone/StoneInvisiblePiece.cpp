@@ -18,6 +18,12 @@ void StoneInvisiblePiece::Init(StoneColliderPiece& stonePiece, std::vector<glm::
     if (auto* hp = GetGameObject().GetComponent<Health::IHP>()) {
         _hp += hp->HealthChanged().Add([this](Health::IHP* sender, const Health::HealthData& data) { OnHealthChanged(sender, data); });
         _hp += hp->Died().Add([this](Health::IHP*) { OnDied(); });
+        // A piece restored below its maximum got its health before this visual existed; the rock's merged
+        // mesh leaves it out, so it draws itself, with its cracks, from the start.
+        if (hp->Value() < hp->MaxValue() && hp->Value() > 0) {
+            SetShown(true);
+            SetCracks(*hp);
+        }
     }
 }
 
@@ -25,11 +31,26 @@ void StoneInvisiblePiece::SetShown(bool shown) {
     if (Engine::MeshRenderer* renderer = _meshRenderer.Get()) renderer->SetEnabled(shown);
 }
 
+void StoneInvisiblePiece::SetCracks(const Health::IHP& hp) {
+    float fraction = hp.MaxValue() == 0 ? 0.0f : std::clamp(hp.Value() / hp.MaxValue(), 0.0f, 1.0f);
+    _cracks = 1 - fraction;
+    SetMaterialsFloat("_Cracks", _cracks);
+}
+
+void StoneInvisiblePiece::SetEmissionIntensity(float intensity) {
+    _emissionIntensity = intensity;
+    SetMaterialsFloat("_EmissionIntensity", intensity);
+}
+
+void StoneInvisiblePiece::SetMaterialsFloat(std::string_view name, float value) {
+    if (Engine::MeshRenderer* renderer = _meshRenderer.Get())
+        for (Engine::Material* material : renderer->GetMaterials()) material->SetFloat(name, value);
+}
+
 void StoneInvisiblePiece::OnHealthChanged(Health::IHP* hp, const Health::HealthData& data) {
     if (data.HealthDataType() != Health::HealthDataType::Decrease) return;
     SetShown(true);
-    float fraction = hp->MaxValue() == 0 ? 0.0f : std::clamp(hp->Value() / hp->MaxValue(), 0.0f, 1.0f);
-    _cracks = 1 - fraction;
+    SetCracks(*hp);
     StartEmissionEffect();
 }
 
@@ -53,11 +74,11 @@ Engine::Task StoneInvisiblePiece::EmissionRun() {
     float lastKey = _emissionCurve.empty() ? 0.0f : _emissionCurve.back().x;
     float timer = 0;
     while (lastKey > timer) {
-        _emissionIntensity = Evaluate(_emissionCurve, timer);
+        SetEmissionIntensity(Evaluate(_emissionCurve, timer));
         co_await Engine::NextFrame();
         timer += Engine::Time::DeltaTime();
     }
-    _emissionIntensity = Evaluate(_emissionCurve, 0);
+    SetEmissionIntensity(Evaluate(_emissionCurve, 0));
 }
 
 float StoneInvisiblePiece::Evaluate(const std::vector<glm::vec2>& curve, float time) {

@@ -17,9 +17,9 @@ namespace Core::Stone {
 class StoneColliderPiece;
 
 // The hidden visual of one fragment: the stone is drawn by one merged mesh of its whole pieces, and a
-// fragment draws itself only once it is damaged, cracked by its lost health and glowing along the
-// emission curve after each hit. The values are kept here for the stone material ("_Cracks",
-// "_EmissionIntensity").
+// fragment draws itself once it is below its maximum (hit, or restored so), cracked by its lost health and
+// glowing along the emission curve after each hit. Both values go to every material of the fragment's
+// renderer (its own copies) as "_Cracks" and "_EmissionIntensity", which the stone shader draws.
 class StoneInvisiblePiece final : public Engine::Component, public FossilAndStone::IInvisiblePiece {
 public:
     // Keys of the emission curve as (time, value), by time.
@@ -39,6 +39,9 @@ private:
     void OnHealthChanged(Health::IHP* hp, const Health::HealthData& data);
     void OnDied();
     void SetShown(bool shown);
+    void SetCracks(const Health::IHP& hp);
+    void SetEmissionIntensity(float intensity);
+    void SetMaterialsFloat(std::string_view name, float value);
     Engine::Task EmissionRun();
 
     std::vector<glm::vec2> _emissionCurve;

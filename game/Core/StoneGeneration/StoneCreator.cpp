@@ -55,7 +55,15 @@ std::optional<SplittedStone> StoneSplitter::Split(Engine::Transform& parent, Sto
     if (FossilAndStone::FractureArg* settings = FossilAndStone::FractureArg::StoneExample())
         settings->SetFractureShatter(fracture);
     fracture.SetSeed(seed);
+    // The cut faces crack and glow with the outer surface: they take its shader and properties.
     auto inside = std::make_shared<Engine::Material>(stoneStats.ID() + " inside");
+    if (auto* renderer = copy->GetComponent<Engine::MeshRenderer>(); renderer && renderer->GetSharedMaterial()) {
+        const Engine::Material& front = *renderer->GetSharedMaterial();
+        inside->SetShader(front.GetShader());
+        inside->SetLit(front.IsLit());
+        for (const auto& [name, value] : front.FloatProperties()) inside->SetFloat(name, value);
+        for (const auto& [name, value] : front.ColorProperties()) inside->SetColor(name, value);
+    }
     if (!model->InnerMaterial().empty())
         if (auto texture = Engine::ArtCache::LoadTexture(model->InnerMaterial()))
             inside->SetMainTexture(texture);

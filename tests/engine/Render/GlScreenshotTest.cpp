@@ -162,4 +162,78 @@ TEST_F(GlScreenshotTest, LitMeshAndRussianButtonLabelAreDrawn) {
     EXPECT_GT(darkColumnsLeft, 20);
     EXPECT_GT(darkColumnsRight, 20);
 }
+
+TEST_F(GlScreenshotTest, StoneShaderDrawsCracksAndGlowFromMaterialProperties) {
+    auto& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -6});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.SetMainCamera(true);
+    camera.SetBackgroundColor({0, 0, 0, 1});
+
+    // Unlit grey cubes, so any change of colour comes from the shader's properties.
+    struct Cube_ {
+        glm::vec3 at;
+        std::string shader;
+        float cracks, emission;
+    };
+    const std::vector<Cube_> cubes = {
+        {{-0.8f, 1.6f, 0}, "Stone", 0, 0},  {{0.8f, 1.6f, 0}, "Stone", 1, 0},
+        {{-0.8f, -0.4f, 0}, "Stone", 0, 1}, {{0.8f, -0.4f, 0}, "Standard", 1, 1},
+        {{0, -2.2f, 0}, "Stone", 0.3f, 0},
+    };
+    for (const Cube_& c : cubes) {
+        auto& cube = GameObject::Create("Cube");
+        cube.GetTransform().SetPosition(c.at);
+        cube.GetTransform().SetEulerAngles({20, 30, 0});
+        cube.AddComponent<MeshFilter>().SetSharedMesh(std::make_shared<Mesh>(Cube(0.55f)));
+        auto material = std::make_shared<Material>("Stone");
+        material->SetColor({0.8f, 0.8f, 0.8f, 1});
+        material->SetLit(false);
+        material->SetShader(c.shader);
+        material->SetFloat("_Cracks", c.cracks);
+        material->SetFloat("_EmissionIntensity", c.emission);
+        cube.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    }
+    std::unique_ptr<Texture2D> shot;
+    Graphics::CaptureNextFrame([&](const Texture2D& image) {
+        shot = std::make_unique<Texture2D>(image.Width(), image.Height());
+        shot->SetPixels32(image.GetPixels32());
+    });
+    PlayerLoop::RunFrames(1);
+    ASSERT_NE(shot, nullptr);
+
+    // Around each cube's centre: the share of crack-dark pixels and the mean red and blue.
+    struct Stats {
+        float dark = 0, red = 0, blue = 0;
+    };
+    auto measure = [&](glm::vec3 at) {
+        glm::vec3 centre = camera.WorldToScreenPoint(at);
+        Stats stats;
+        int n = 0;
+        for (int y = -12; y <= 12; ++y)
+            for (int x = -12; x <= 12; ++x) {
+                Color32 p = shot->GetPixel32(static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y);
+                stats.dark += p.g < 100 ? 1.0f : 0.0f;
+                stats.red += p.r;
+                stats.blue += p.b;
+                ++n;
+            }
+        stats.dark /= static_cast<float>(n);
+        stats.red /= static_cast<float>(n);
+        stats.blue /= static_cast<float>(n);
+        return stats;
+    };
+    Stats intact = measure(cubes[0].at), cracked = measure(cubes[1].at), glowing = measure(cubes[2].at);
+    Stats standard = measure(cubes[3].at), lightly = measure(cubes[4].at);
+    EXPECT_EQ(intact.dark, 0);
+    EXPECT_NEAR(intact.red, 204, 3);
+    EXPECT_GT(cracked.dark, 0.08f);
+    EXPECT_GT(lightly.dark, 0.0f);
+    EXPECT_LT(lightly.dark, cracked.dark);
+    EXPECT_GT(glowing.red, intact.red + 30);
+    EXPECT_GT(glowing.red - glowing.blue, 30);
+    // The standard shader reads no such property.
+    EXPECT_EQ(standard.dark, 0);
+    EXPECT_NEAR(standard.red, intact.red, 3);
+}
 }  // namespace

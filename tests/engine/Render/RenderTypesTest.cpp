@@ -48,7 +48,8 @@ TEST_F(RenderTypesTest, SceneSetsCameraLightAndRenderersWithSharedArt) {
             {"name": "Rock", "components": [
                 {"type": "MeshFilter", "_mesh": "art/meshes/stones/tutorial_soft_a.obj"},
                 {"type": "MeshRenderer", "_sortingOrder": 3, "_materials": [
-                    {"_color": [0.5, 0.5, 0.5, 1], "_mainTexture": "art/textures/stone_clay_outer.png", "_lit": false},
+                    {"_color": [0.5, 0.5, 0.5, 1], "_mainTexture": "art/textures/stone_clay_outer.png", "_lit": false,
+                     "_shader": "Stone", "_floats": {"_Cracks": 0.25}, "_colors": {"_EmissionColor": [1, 0.5, 0, 1]}},
                     null]}]},
             {"name": "Twin", "components": [{"type": "MeshFilter", "_mesh": "art/meshes/stones/tutorial_soft_a.obj"}]},
             {"name": "Bubble", "components": [{"type": "SpriteRenderer", "_sprite": "art/sprites/ui/speech_frame.png",
@@ -91,6 +92,10 @@ TEST_F(RenderTypesTest, SceneSetsCameraLightAndRenderersWithSharedArt) {
     EXPECT_FALSE(material.IsTransparent());
     EXPECT_EQ(material.GetMainTexture(), ArtCache::LoadTexture("art/textures/stone_clay_outer.png"));
     EXPECT_EQ(material.GetMainTexture()->Width(), 256);
+    EXPECT_EQ(material.GetShader(), "Stone");
+    EXPECT_FLOAT_EQ(material.GetFloat("_Cracks"), 0.25f);
+    EXPECT_FLOAT_EQ(material.GetFloat("_EmissionIntensity", 7), 7);
+    EXPECT_EQ(material.GetColor("_EmissionColor", Colors::White), Color(1, 0.5f, 0, 1));
     EXPECT_EQ(renderer.GetSharedMaterials()[1], nullptr);
 
     auto& sprite = *root->GetComponentInChildren<SpriteRenderer>();
@@ -123,6 +128,12 @@ TEST_F(RenderTypesTest, BadArtAndResourceFieldsNameTheFileObjectAndField) {
         {R"({"type": "MeshRenderer", "_materials": [{"_colour": [1, 1, 1, 1]}]})", "._materials[0]._colour': unknown field"},
         {R"({"type": "MeshRenderer", "_materials": [{"_mainTexture": "art/textures/none.png"}]})",
          "._materials[0]._mainTexture': no picture"},
+        {R"({"type": "MeshRenderer", "_materials": [{"_shader": "Marble"}]})",
+         "._materials[0]._shader': unknown shader 'Marble'; the shaders are Standard, Stone"},
+        {R"({"type": "MeshRenderer", "_materials": [{"_floats": {"_Cracks": "deep"}}]})",
+         "._materials[0]._floats._Cracks': expected a number"},
+        {R"({"type": "MeshRenderer", "_materials": [{"_colors": [1, 0, 0, 1]}]})",
+         "._materials[0]._colors': expected an object of named values"},
         {R"({"type": "Camera", "_targetTexture": {"width": 0, "height": 16}})", "above 0"},
         {R"({"type": "Camera", "_targetTexture": {"width": 8, "height": 8, "depth": 24}})",
          "._targetTexture.depth': unknown field"},
@@ -164,6 +175,29 @@ TEST_F(RenderTypesTest, CopiesShareTheOriginalsResourcesAndWritingNamesArtPaths)
     EXPECT_TRUE(renderer["_materials"][0]["_lit"].get<bool>());
     EXPECT_TRUE(sprite["_sprite"].is_null());
     EXPECT_TRUE(context.Ok());
+}
+
+TEST_F(RenderTypesTest, OwnMaterialsCarryTheSharedOnesPropertiesAndLeaveThemAlone) {
+    auto shared = std::make_shared<Material>("Stone");
+    shared->SetShader("Stone");
+    shared->SetFloat("_Cracks", 0.5f);
+    shared->SetColor("_CrackColor", Colors::Black);
+    GameObject& piece = GameObject::Create("Piece");
+    auto& renderer = piece.AddComponent<MeshRenderer>();
+    renderer.SetSharedMaterials({shared, shared});
+    std::vector<Material*> own = renderer.GetMaterials();
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_NE(own[0], own[1]);
+    for (Material* material : own) {
+        EXPECT_NE(material, shared.get());
+        EXPECT_EQ(material->GetShader(), "Stone");
+        EXPECT_FLOAT_EQ(material->GetFloat("_Cracks"), 0.5f);
+        EXPECT_EQ(material->GetColor("_CrackColor", Colors::White), Colors::Black);
+        material->SetFloat("_Cracks", 1);
+    }
+    EXPECT_EQ(renderer.GetMaterials(), own);
+    EXPECT_EQ(renderer.GetMaterial(), own[0]);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_Cracks"), 0.5f);
 }
 
 TEST(ArtCacheTest, BadSlicesFailTheSpriteUntilFixed) {
