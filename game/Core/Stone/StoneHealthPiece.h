@@ -17,6 +17,9 @@ public:
     // Maximum = the kind's entry for the level x the level's multiple; hp -1 starts full, a saved hp is
     // kept up to the maximum. A level outside the table logs an error and takes the last entry.
     void Init(const StonePieceStats& stats, const StoneLevel& level, float hp);
+    // The levelled maximum Init gives a piece of this kind (the last entry past the table, 0 for none),
+    // without logging.
+    static float Maximum(const StonePieceStats& stats, const StoneLevel& level);
 
     float Fragility() const override { return _fragility; }
     void SetFragility(float fragility) { _fragility = fragility; }

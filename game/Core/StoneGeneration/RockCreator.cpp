@@ -1,12 +1,16 @@
 #include "game/Core/StoneGeneration/RockCreator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <set>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Data/Reflector.h"
 #include "engine/Data/SceneFile.h"
 #include "game/Core/Stone/StoneGroupStats.h"
+#include "game/Core/Stone/StoneHealthPiece.h"
 #include "game/Core/Stone/StonePieceStats.h"
 #include "game/Core/Stone/StonePiecesCompound.h"
 #include "game/Core/StoneGeneration/FossilShatter.h"
@@ -22,6 +26,52 @@ Rock& AddRockComponents(Engine::GameObject& gameObject, const char* name) {
     gameObject.AddComponent<RockIconMaker>();
     gameObject.AddComponent<FossilAndStone::MeshCombiner>();
     return gameObject.AddComponent<Rock>();
+}
+
+// Why a record no longer fits what the fracture makes now (another fragment count or fracture version),
+// or empty when it fits: every saved name must still be made, and the pieces the record had (live and
+// destroyed) must be the fragments a fresh rock keeps: all of them, less those inside the fossil.
+std::string FractureMismatch(const Stone::StoneSave& save, const std::vector<Engine::GameObject*>& fragments,
+                             const Korvath::Tools::InsideColliderAction* inside) {
+    std::set<std::string, std::less<>> names;
+    for (Engine::GameObject* fragment : fragments) names.insert(fragment->GetName());
+    for (const Stone::StonePieceSave& piece : save.remainedPieces)
+        if (!names.contains(piece.Name)) return "the fracture no longer makes its piece " + piece.Name;
+    int kept = static_cast<int>(fragments.size());
+    if (inside != nullptr)
+        for (Engine::GameObject* fragment : fragments) {
+            auto* filter = fragment->GetComponent<Engine::MeshFilter>();
+            if (filter != nullptr && filter->GetSharedMesh() != nullptr &&
+                inside->IsFragmentInsideWithLimit(filter->GetSharedMesh()->GetData(),
+                                                  fragment->GetTransform(),
+                                                  Stone::RandomShatterData::OUTSIDE_POINTS_LIMIT))
+                --kept;
+        }
+    int had = static_cast<int>(save.remainedPieces.size()) + save.PiecesDestroyed;
+    if (had != kept) return fmt::format("it had {} pieces where the fracture now keeps {}", had, kept);
+    return {};
+}
+
+// The share of its total health a saved stone had left; a destroyed piece counts at the mean maximum of
+// the saved ones.
+float HealthShare(const Stone::StoneSave& save, const std::vector<Stone::StonePieceStats*>& kinds,
+                  const Stone::StoneLevel& level) {
+    float health = 0, maximum = 0;
+    for (const Stone::StonePieceSave& piece : save.remainedPieces) {
+        auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                 [&](auto* k) { return k != nullptr && k->ID() == piece.StonePieceStatsID; });
+        Stone::StonePieceStats* stats =
+            kind != kinds.end() ? *kind : (kinds.empty() ? nullptr : kinds.front());
+        if (stats == nullptr) continue;
+        float most = Stone::StoneHealthPiece::Maximum(*stats, level);
+        health += std::clamp(piece.RemainingHealth == -1 ? most : piece.RemainingHealth, 0.0f, most);
+        maximum += most;
+    }
+    if (save.remainedPieces.empty() || maximum <= 0) return 1;
+    maximum +=
+        static_cast<float>(save.PiecesDestroyed) * maximum / static_cast<float>(save.remainedPieces.size());
+    // Never 0: a piece at no health would be neither whole nor dead.
+    return std::clamp(health / maximum, 0.01f, 1.0f);
 }
 
 bool MeshIdKnown(Stone::StoneStats& stoneStats, const std::string& id) {
@@ -100,14 +150,16 @@ IRock* RockCreator::Build(CreateRockData data, FossilAndStone::IPieceInteract* p
     std::vector<Stone::StonePieceStats*> pieceKinds =
         group != nullptr ? group->PieceStats() : std::vector<Stone::StonePieceStats*>{};
     std::unique_ptr<Stone::IStoneShatterData> shatterData;
+    std::vector<Stone::StonePieceStats*> savedKinds;
     if (save != nullptr) {
         // Every piece kind of the folder, whatever happens to be loaded; the group's kinds first, so a
         // vanished kind falls back to one of this stone's own.
-        std::vector<Stone::StonePieceStats*> all = pieceKinds;
+        savedKinds = pieceKinds;
         for (Stone::StonePieceStats* kind : Stone::StonePieceStats::LoadFromResources())
-            if (std::find(all.begin(), all.end(), kind) == all.end()) all.push_back(kind);
+            if (std::find(savedKinds.begin(), savedKinds.end(), kind) == savedKinds.end())
+                savedKinds.push_back(kind);
         shatterData = std::make_unique<Stone::SavesShatterData>(
-            save->StoneSave.remainedPieces, seed, std::move(all), save->StoneSave.PiecesDestroyed, empty);
+            save->StoneSave.remainedPieces, seed, savedKinds, save->StoneSave.PiecesDestroyed, empty);
     } else {
         shatterData = std::make_unique<Stone::RandomShatterData>(pieceKinds, empty, seed, inside.get());
     }
@@ -120,6 +172,31 @@ IRock* RockCreator::Build(CreateRockData data, FossilAndStone::IPieceInteract* p
     if (!split) {
         Engine::Destroy(object);
         return nullptr;
+    }
+    if (save != nullptr) {
+        std::optional<Korvath::Tools::InsideColliderAction> insideCount;
+        if (fossil && fossil->Collider() != nullptr && fossil->Collider()->MeshCollider() != nullptr)
+            insideCount.emplace(std::vector<Engine::Ref<Engine::Collider>>{Engine::Ref<Engine::Collider>(
+                                    fossil->Collider()->MeshCollider())},
+                                [](Engine::GameObject&) {});
+        std::string mismatch =
+            FractureMismatch(save->StoneSave, split->Pieces(), insideCount ? &*insideCount : nullptr);
+        if (!mismatch.empty()) {
+            // Matching the record onto other shapes would mix pieces of two fractures: the rock is made
+            // anew from its seed, at the health it had.
+            float share = HealthShare(save->StoneSave, savedKinds, level);
+            Engine::Log::Warning(
+                fmt::format("The saved {} rock does not fit its fracture ({}); it is made anew at "
+                            "{:.0f}% of its health",
+                            stoneStats.ID(), mismatch, share * 100.0f));
+            if (fossil && fossil->Collider() != nullptr && fossil->Collider()->MeshCollider() != nullptr)
+                inside = std::make_unique<Korvath::Tools::InsideColliderDestroy>(
+                    std::vector<Engine::Ref<Engine::Collider>>{
+                        Engine::Ref<Engine::Collider>(fossil->Collider()->MeshCollider())});
+            auto fresh = std::make_unique<Stone::RandomShatterData>(pieceKinds, empty, seed, inside.get());
+            fresh->SetRebuilt(share, save->StoneSave.PiecesDestroyed);
+            shatterData = std::move(fresh);
+        }
     }
     float baseHealth =
         save != nullptr ? save->StoneSave.BaseHealth : (group != nullptr ? group->BaseHealth() : 1.5f);

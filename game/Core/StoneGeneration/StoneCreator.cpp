@@ -57,7 +57,8 @@ std::optional<SplittedStone> StoneSplitter::Split(Engine::Transform& parent, Sto
     fracture.SetSeed(seed);
     // The cut faces crack and glow with the outer surface: they take its shader and properties.
     auto inside = std::make_shared<Engine::Material>(stoneStats.ID() + " inside");
-    if (auto* renderer = copy->GetComponent<Engine::MeshRenderer>(); renderer && renderer->GetSharedMaterial()) {
+    if (auto* renderer = copy->GetComponent<Engine::MeshRenderer>();
+        renderer && renderer->GetSharedMaterial()) {
         const Engine::Material& front = *renderer->GetSharedMaterial();
         inside->SetShader(front.GetShader());
         inside->SetLit(front.IsLit());
@@ -84,7 +85,12 @@ std::vector<StonePiece> StoneCreator::IterateFragments(const std::vector<Engine:
         fragment.SetLayer(stoneLayer);
         StonePieceStats* stats = data.GetStats(static_cast<int>(i));
         auto& health = fragment.AddComponent<StoneHealthPiece>();
-        if (stats != nullptr) health.Init(*stats, level, data.GetHealth(static_cast<int>(i)));
+        if (stats != nullptr) {
+            float hp = data.GetHealth(static_cast<int>(i));
+            if (hp == -1.0f && data.HealthShare() < 1)
+                hp = StoneHealthPiece::Maximum(*stats, level) * data.HealthShare();
+            health.Init(*stats, level, hp);
+        }
         auto& collider = fragment.AddComponent<StoneColliderPiece>();
         collider.Init(_toolAction, health);
         auto& invisible = fragment.AddComponent<StoneInvisiblePiece>();

@@ -27,6 +27,8 @@ public:
     virtual std::vector<Engine::GameObject*> ValidateFragments(
         const std::vector<Engine::GameObject*>& pieces) = 0;
     virtual bool EmptyRock() const = 0;
+    // Pieces whose health is -1 (full) start at this share of their maximum instead.
+    virtual float HealthShare() const { return 1; }
 };
 
 // A fresh rock: a random piece kind per fragment, full health, and for a rock with a fossil the removal of
@@ -41,18 +43,27 @@ public:
 
     StonePieceStats* GetStats(int index) override;
     float GetHealth(int) override { return -1; }
-    int GetNumberOfPieces() override { return 0; }
+    int GetNumberOfPieces() override { return _piecesDestroyed; }
     int GetShatterSeed() override { return _seed; }
     void SetSeed(int seed) { _seed = seed; }
     std::vector<Engine::GameObject*> ValidateFragments(
         const std::vector<Engine::GameObject*>& pieces) override;
     bool EmptyRock() const override { return _emptyRock; }
+    float HealthShare() const override { return _healthShare; }
+    // A stored rock whose record no longer fits its fracture, made anew: every piece at the share of
+    // health the rock had, the pieces it had lost still counted.
+    void SetRebuilt(float healthShare, int piecesDestroyed) {
+        _healthShare = healthShare;
+        _piecesDestroyed = piecesDestroyed;
+    }
 
 private:
     std::vector<StonePieceStats*> _stoneMaterials;
     const Korvath::Tools::InsideColliderDestroy* _insideColliderAction;
     int _seed;
     bool _emptyRock;
+    float _healthShare = 1;
+    int _piecesDestroyed = 0;
 };
 
 // A rock rebuilt from its record. Fragments are matched to saved pieces by name, and each kept fragment

@@ -5,7 +5,10 @@
 
 #include "engine/Core/PlayerLoop.h"
 #include "engine/Data/Json.h"
+#include "engine/Render/MeshRenderer.h"
+#include "game/Core/Stone/StoneInvisiblePiece.h"
 #include "game/Core/Stone/StoneLinks.h"
+#include "game/Core/Stone/StoneSoundPiece.h"
 #include "game/Pathfinding/AttachedToCenterSearcher.h"
 #include "game/Pathfinding/TouchingNeighborLinker.h"
 #include "tests/game/Core/Stone/StoneRig.h"
@@ -59,7 +62,8 @@ TEST_F(StoneCase, DetachKillsDetachedPiecesUnlessAllAreLooseAndMoreThanFortyPerc
         rig.Build(Row(20));
         for (int i = c.live; i < 20; ++i) rig.pieces[static_cast<size_t>(i)].Collider()->TriggerDie();
         auto& searcher = rig.root->AddComponent<FakeSearcher>();
-        for (int i = c.live - c.detached; i < c.live; ++i) searcher.detached.push_back(rig.pieces[static_cast<size_t>(i)].PieceNode());
+        for (int i = c.live - c.detached; i < c.live; ++i)
+            searcher.detached.push_back(rig.pieces[static_cast<size_t>(i)].PieceNode());
         StonePiecesWatcher watcher(rig.compound, &searcher);
         int allDestroyed = 0;
         auto connection = watcher.OnAllPiecesDestroy().Add([&] { ++allDestroyed; });
@@ -82,7 +86,8 @@ TEST_F(StoneCase, FirstDamageOfAWholePieceAsksForTheMeshOnceAndTheLastDeathClean
     watcher.NeedRecalculate();
     watcher.NeedRecalculate();
     EXPECT_THAT(events, ElementsAre("mesh"));
-    EXPECT_EQ(rig.compound->GetMeshFiltersNotInRenderGroup().size(), 0u) << "these pieces have no hidden visual";
+    EXPECT_EQ(rig.compound->GetMeshFiltersNotInRenderGroup().size(), 0u)
+        << "these pieces have no hidden visual";
     rig.pieces[0].Core()->GetDamage(100);
     rig.pieces[1].Core()->GetDamage(100);
     watcher.NeedRecalculate();
@@ -98,7 +103,8 @@ TEST_F(StoneCase, ADeathTakesThePieceOutOfTheGraphTheCompoundAndCountsIt) {
     EXPECT_EQ(rig.compound->StonePieces().size(), 2u);
     EXPECT_TRUE(rig.pieces[1].PieceNode()->Destroyed());
     EXPECT_TRUE(rig.pieces[0].PieceNode()->Neighbors().empty());
-    EXPECT_FALSE(rig.pieces[1].Core()->GetGameObject().ActiveSelf()) << "the collider switched the fragment off";
+    EXPECT_FALSE(rig.pieces[1].Core()->GetGameObject().ActiveSelf())
+        << "the collider switched the fragment off";
     EXPECT_EQ(statistics.PiecesDestroyed(), 5);
 }
 
@@ -131,8 +137,9 @@ TEST_F(StoneCase, CreateSaveListsTheLivePiecesWithTheirHealth) {
     auto& root = rig.root->AddComponent<Core::FossilAndStone::PiecesRoot>();
     root.Init("StonePiecesRoot", 42);
     auto statistics = std::make_unique<StoneStatistics>(rig.compound->StonePieces(), 1);
-    StoneLinks links(std::make_unique<StonePiecesWatcher>(rig.compound, nullptr), rig.compound, &root, nullptr,
-                     std::move(statistics), nullptr, StoneLevel(1.5f, 3), {1.5f, "StoneExample"}, nullptr);
+    StoneLinks links(std::make_unique<StonePiecesWatcher>(rig.compound, nullptr), rig.compound, &root,
+                     nullptr, std::move(statistics), nullptr, StoneLevel(1.5f, 3), {1.5f, "StoneExample"},
+                     nullptr);
     EXPECT_EQ(Engine::ToJson(links.CreateSave()),
               R"({"StoneStatsId":"","StoneMeshId":"","SplitBehaviorID":"StoneExample","ShatterSeed":42,)"
               R"("remainedPieces":[{"RemainingHealth":10.0,"Name":"Stone_frag_0","StonePieceStatsID":""},)"
@@ -164,6 +171,83 @@ TEST_F(StoneCase, PieceHealthFromKindLevelAndSave) {
         piece.Init(*stats, StoneLevel(1.5f, c.level), c.hp);
         EXPECT_FLOAT_EQ(piece.Health().MaxValue(), c.max) << c.name;
         EXPECT_FLOAT_EQ(piece.Health().Value(), c.value) << c.name;
-        EXPECT_EQ(log.Contains("The wrong stone level was passed! The StonePieceStats has only 2 elements, while 4 was given."), c.error) << c.name;
+        EXPECT_EQ(log.Contains("The wrong stone level was passed! The StonePieceStats has only 2 elements, "
+                               "while 4 was given."),
+                  c.error)
+            << c.name;
     }
+}
+
+namespace {
+// One fragment as the assembly builds it, with its visual and sounds (no audio source: clips are only
+// recorded), at the given health of 10 (-1: full).
+struct Fragment {
+    std::unique_ptr<StonePieceStats> stats =
+        StoneTest::PieceStats(R"({"fragility": 0.5, "maxBaseHealth": [10]})");
+    std::shared_ptr<Engine::Material> shared = std::make_shared<Engine::Material>("Stone");
+    StoneHealthPiece* health = nullptr;
+    StoneInvisiblePiece* visual = nullptr;
+    StoneSoundPiece* sound = nullptr;
+    Engine::MeshRenderer* renderer = nullptr;
+
+    explicit Fragment(float hp) {
+        shared->SetShader("Stone");
+        auto& object = Engine::GameObject::Create("Stone_frag_0");
+        object.AddComponent<Engine::MeshFilter>().SetSharedMesh(
+            std::make_shared<Engine::Mesh>(*PieceGraphTest::Cube(1.0f)));
+        renderer = &object.AddComponent<Engine::MeshRenderer>();
+        renderer->SetSharedMaterials({shared, shared});
+        health = &object.AddComponent<StoneHealthPiece>();
+        health->Init(*stats, StoneLevel(1.5f, 1), hp);
+        auto& collider = object.AddComponent<StoneColliderPiece>();
+        collider.Init(nullptr, *health);
+        visual = &object.AddComponent<StoneInvisiblePiece>();
+        sound = &object.AddComponent<StoneSoundPiece>();
+        sound->Init(StoneSounds{"die.wav", "first.wav", {"hit.wav"}}, nullptr);
+        visual->Init(collider, {{0, 0}, {0.05f, 1}, {0.35f, 0}});
+    }
+    // The value every material of the renderer holds (they must agree).
+    float Material(const char* name) const {
+        float value = renderer->GetSharedMaterials().front()->GetFloat(name, -1);
+        for (const auto& material : renderer->GetSharedMaterials())
+            EXPECT_EQ(material->GetFloat(name, -1), value);
+        return value;
+    }
+};
+}  // namespace
+
+TEST_F(StoneCase, AFragmentBelowItsMaximumIsDrawnCrackedAndSoundsItsHits) {
+    struct Case {
+        const char* name;
+        float start, hit;
+        bool shown;
+        float cracks;  // -1: never written
+        const char* played;
+    };
+    const Case cases[] = {
+        {"whole, untouched", -1, 0, false, -1, ""},
+        {"restored below its maximum", 5, 0, true, 0.5f, ""},
+        {"first hit from full", -1, 2, true, 0.2f, "first.wav"},
+        {"later hit", 5, 2, true, 0.7f, "hit.wav"},
+        {"killed from full", -1, 10, false, -1, "first.wav"},
+        {"killed later", 5, 5, false, 0.5f, "die.wav"},
+    };
+    for (const Case& c : cases) {
+        Fragment fragment(c.start);
+        if (c.hit > 0) fragment.health->GetDamage(c.hit);
+        EXPECT_EQ(fragment.renderer->IsEnabled(), c.shown) << c.name;
+        EXPECT_FLOAT_EQ(fragment.Material("_Cracks"), c.cracks) << c.name;
+        EXPECT_EQ(fragment.sound->LastPlayed(), c.played) << c.name;
+        EXPECT_FALSE(fragment.shared->HasProperty("_Cracks"))
+            << c.name << ": the shared material is left alone";
+    }
+}
+
+TEST_F(StoneCase, AHitMakesTheFragmentGlowAlongTheCurveAndEndAtItsStart) {
+    Fragment fragment(-1);
+    fragment.health->GetDamage(1);
+    Engine::PlayerLoop::RunFrames(3, 1.0 / 60.0);
+    EXPECT_GT(fragment.Material("_EmissionIntensity"), 0.9f) << "near the curve's peak at 0.05 s";
+    Engine::PlayerLoop::RunFrames(30, 1.0 / 60.0);
+    EXPECT_FLOAT_EQ(fragment.Material("_EmissionIntensity"), 0);
 }

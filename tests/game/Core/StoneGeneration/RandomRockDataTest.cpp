@@ -72,6 +72,7 @@ TEST_F(RandomRockDataCase, PreviewsWaitCutAndConvertOnceIntoARockWithTheirOwnFra
 }
 
 TEST_F(RandomRockDataCase, KindsSharingATableShareOneCopyAndAKindWithoutOneGetsNoFossil) {
+    errorsExpected = true;
     auto* test = Core::Stone::StoneStats::LoadFromResources("TestStone");
     auto* other = Core::Stone::StoneStats::LoadFromResources("OtherStone");
     auto* none = Core::Stone::StoneStats::LoadFromResources("NoTableStone");

@@ -6,8 +6,8 @@
 
 namespace RockTest {
 
-// Builds under root a content folder of the game's own fossil, piece and fracture data and art (linked
-// from data), plus one stone kind, "TestStone" (limestone meshes "test_a" and "test_b"), that the data
+// Builds under root a content folder of the game's own fossil, piece and fracture data (copied from data)
+// and art (linked), plus one stone kind, "TestStone" (limestone meshes "test_a" and "test_b"), that the data
 // does not have yet.
 inline void WriteResource(const std::filesystem::path& root, const std::string& path,
                           const std::string& text) {
@@ -21,11 +21,15 @@ inline void MakeRockContent(const std::filesystem::path& root, const std::filesy
     std::filesystem::create_directories(root / "resources" / "Prefabs");
     std::filesystem::create_directory_symlink(data / "art", root / "art");
     std::filesystem::copy_file(data / "layers.json", root / "layers.json");
-    for (const char* folder :
-         {"FossilDice", "FossilStats", "FossilRarity", "FossilSounds", "SplitBehavior", "StonePieceStats"})
-        std::filesystem::create_directory_symlink(data / "resources" / folder, root / "resources" / folder);
-    std::filesystem::create_directory_symlink(data / "resources" / "Prefabs" / "Fossils",
-                                              root / "resources" / "Prefabs" / "Fossils");
+    // Copied, not linked: loading every asset of a folder resolves its files, and a linked folder's files
+    // resolve outside the content folder, so such a load would find none.
+    for (const char* folder : {"FossilDice", "FossilStats", "FossilRarity", "FossilSounds", "Memory",
+                               "SplitBehavior", "StonePieceStats"})
+        std::filesystem::copy(data / "resources" / folder, root / "resources" / folder,
+                              std::filesystem::copy_options::recursive);
+    std::filesystem::copy(data / "resources" / "Prefabs" / "Fossils",
+                          root / "resources" / "Prefabs" / "Fossils",
+                          std::filesystem::copy_options::recursive);
     std::filesystem::copy_file(data / "resources" / "Prefabs" / "ScreenshotTaker.json",
                                root / "resources" / "Prefabs" / "ScreenshotTaker.json");
     WriteResource(root, "StoneGroups/TestGroup", R"({"type": "StoneGroupStats", "baseHealth": 1.5,

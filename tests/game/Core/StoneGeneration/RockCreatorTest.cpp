@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
+#include "engine/Core/Random.h"
 #include "engine/Data/Json.h"
 #include "engine/Geometry/MeshAnalysis.h"
+#include "engine/Render/MeshRenderer.h"
 #include "game/Core/Stone/StonePiecesCompound.h"
 #include "game/Core/StoneGeneration/RockCreator.h"
+#include "game/Tools/Geometry/InsideColliderAction.h"
 #include "tests/game/Core/StoneGeneration/RockFixture.h"
 
 namespace {
 using namespace Core::CompleteRock;
 using Core::FossilAndStone::NullPieceInteract;
+using Core::Stone::StoneSave;
 
 struct PieceState {
     float health;
@@ -69,9 +74,11 @@ TEST_F(RockCreatorCase, SameStoneMeshAndSeedGiveTheSameFragmentsThroughTheAssemb
         << "the uncut model is put away";
 }
 
-TEST_F(RockCreatorCase, ARockSavedAndRebuiltHasTheSamePiecesHealthAndKind) {
+TEST_F(RockCreatorCase, ARockSavedAndRebuiltHasTheSamePiecesHealthKindAndMesh) {
+    // "test_b" is not the first pick of the seeded random source, so a restore that picked again would
+    // show on the mesh.
     IRock* made = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, 2,
-                                          &tool, "", 9);
+                                          &tool, "test_b", 9);
     auto* rock = dynamic_cast<SedimentaryRock*>(made);
     ASSERT_NE(rock, nullptr);
     const auto& pieces = rock->Stone().Compound()->StonePieces();
@@ -82,8 +89,12 @@ TEST_F(RockCreatorCase, ARockSavedAndRebuiltHasTheSamePiecesHealthAndKind) {
     rock->Fossil().Core()->GetDamage(2.0f);
     std::map<std::string, PieceState> before = Pieces(*rock);
     SedimentaryRockSave save = ThroughJson(rock->CreateSave());
+    EXPECT_EQ(save.StoneSave.StoneMeshId, "test_b");
     EXPECT_EQ(save.StoneSave.remainedPieces.size(), before.size());
+    const Engine::MeshData& mesh = rock->Stone().MeshInstance()->MeshFilter()->GetSharedMesh()->GetData();
+    double volume = Engine::SignedVolume(mesh);
 
+    Engine::Random::InitState(11);
     IRock* rebuilt = RockCreator::CreateFromSave(save, &tool);
     auto* again = dynamic_cast<SedimentaryRock*>(rebuilt);
     ASSERT_NE(again, nullptr);
@@ -91,28 +102,87 @@ TEST_F(RockCreatorCase, ARockSavedAndRebuiltHasTheSamePiecesHealthAndKind) {
     EXPECT_EQ(again->Stone().Statistics().PiecesDestroyed(), save.StoneSave.PiecesDestroyed);
     EXPECT_EQ(again->Stone().Level().Level(), 2);
     EXPECT_FLOAT_EQ(again->Fossil().Core()->Health().Value(), rock->Fossil().RemainingHealth());
-    EXPECT_EQ(again->CreateSave().StoneSave.StoneMeshId, save.StoneSave.StoneMeshId);
+    EXPECT_EQ(again->CreateSave().StoneSave.StoneMeshId, "test_b");
+    EXPECT_EQ(Engine::SignedVolume(again->Stone().MeshInstance()->MeshFilter()->GetSharedMesh()->GetData()),
+              volume);
+    EXPECT_FALSE(log.Contains("does not fit its fracture")) << "a record that fits is matched piece by piece";
+
+    // The damaged pieces draw themselves, cracked; the whole ones are drawn by the merged mesh only.
+    int damaged = 0;
+    size_t damagedVertices = 0;
+    for (const auto& piece : again->Stone().Compound()->StonePieces()) {
+        const auto& hp = piece.Core()->Health();
+        auto* renderer = piece.InvisiblePiece()->GetGameObject().GetComponent<Engine::MeshRenderer>();
+        if (hp.Value() < hp.MaxValue()) {
+            ++damaged;
+            EXPECT_TRUE(renderer->IsEnabled());
+            EXPECT_FLOAT_EQ(renderer->GetSharedMaterials().front()->GetFloat("_Cracks"),
+                            1 - hp.Value() / hp.MaxValue());
+            damagedVertices +=
+                piece.InvisiblePiece()->MeshFilter()->GetSharedMesh()->GetData().Positions.size();
+        } else {
+            EXPECT_FALSE(renderer->IsEnabled());
+        }
+    }
+    EXPECT_EQ(damaged, 2);
+    // Against the same rock restored whole, the merged mesh lacks exactly the damaged pieces.
+    SedimentaryRockSave whole = save;
+    for (auto& piece : whole.StoneSave.remainedPieces) piece.RemainingHealth = 1e9f;
+    auto* healed = dynamic_cast<SedimentaryRock*>(RockCreator::CreateFromSave(whole, &tool));
+    ASSERT_NE(healed, nullptr);
+    again->UpdateMesh();
+    healed->UpdateMesh();
+    EXPECT_EQ(again->Combiner()->CombinedMesh()->GetData().Positions.size() + damagedVertices,
+              healed->Combiner()->CombinedMesh()->GetData().Positions.size());
 }
 
-TEST_F(RockCreatorCase, RestoreMatchesPiecesByNameWhenASavedNameIsNoLongerMade) {
+TEST_F(RockCreatorCase, ARecordThatNoLongerFitsItsFractureIsMadeAnewAtTheHealthItHad) {
     IRock* rock = RockCreator::CreateRock(nullptr, *stone, 1, &tool, "test_b", 5);
     ASSERT_NE(rock, nullptr);
     const auto& pieces = rock->Stone().Compound()->StonePieces();
-    for (size_t i = 0; i < pieces.size(); ++i) pieces[i].Core()->GetDamage(0.01f * static_cast<float>(i + 1));
-    std::map<std::string, PieceState> before = Pieces(*rock);
-    SedimentaryRockSave save = rock->CreateSave();
-    ASSERT_EQ(save.Type, SedimentaryRockSaveType::EmptyRock);
-    // The third saved piece names a fragment the fracture does not make (another build, another mesh).
-    std::string lost = save.StoneSave.remainedPieces[2].Name;
-    save.StoneSave.remainedPieces[2].Name = "vanished_frag_999";
-    before.erase(lost);
+    for (const auto& piece : pieces) piece.Core()->GetDamage(piece.Core()->Health().MaxValue() * 0.5f);
+    SedimentaryRockSave fits = rock->CreateSave();
+    ASSERT_EQ(fits.Type, SedimentaryRockSaveType::EmptyRock);
+    const size_t made = fits.StoneSave.remainedPieces.size();
 
-    IRock* rebuilt = RockCreator::CreateFromSave(save, &tool);
-    ASSERT_NE(dynamic_cast<EmptyRock*>(rebuilt), nullptr);
-    EXPECT_EQ(Pieces(*rebuilt), before) << "every other piece keeps its own health";
+    struct Case {
+        const char* name;
+        std::function<void(StoneSave&)> change;
+        const char* logged;
+        float share;
+    };
+    const std::vector<Case> cases = {
+        // Another fracture version: a name it does not make.
+        {"vanished name", [](StoneSave& s) { s.remainedPieces[2].Name = "vanished_frag_999"; },
+         "no longer makes its piece vanished_frag_999", 0.5f},
+        // Fewer fragments than the record had.
+        {"more pieces than made", [](StoneSave& s) { s.PiecesDestroyed = 3; },
+         "pieces where the fracture now keeps",
+         0.5f * static_cast<float>(made) / static_cast<float>(made + 3)},
+        // More fragments now: the saved names all exist, on other shapes.
+        {"fewer pieces than made", [](StoneSave& s) { s.remainedPieces.pop_back(); },
+         "pieces where the fracture now keeps", 0.5f},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        SedimentaryRockSave save = fits;
+        c.change(save.StoneSave);
+        IRock* rebuilt = RockCreator::CreateFromSave(save, &tool);
+        ASSERT_NE(rebuilt, nullptr) << c.name;
+        EXPECT_TRUE(log.Contains("does not fit its fracture")) << c.name;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+        const auto& again = rebuilt->Stone().Compound()->StonePieces();
+        EXPECT_EQ(again.size(), made) << c.name << ": every fragment of the fracture, made anew";
+        for (const auto& piece : again)
+            EXPECT_NEAR(piece.Core()->Health().Value(), piece.Core()->Health().MaxValue() * c.share, 1e-4f)
+                << c.name;
+        EXPECT_EQ(rebuilt->Stone().Statistics().PiecesDestroyed(), save.StoneSave.PiecesDestroyed) << c.name;
+        rebuilt->Destroy();
+    }
 }
 
 TEST_F(RockCreatorCase, RecordsThatCannotBeRebuiltAsSavedAreHandledSafely) {
+    errorsExpected = true;
     IRock* rock = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Belemnite"), *stone, 1,
                                           &tool, "test_a", 3);
     ASSERT_NE(rock, nullptr);
@@ -140,13 +210,33 @@ TEST_F(RockCreatorCase, RecordsThatCannotBeRebuiltAsSavedAreHandledSafely) {
 }
 
 TEST_F(RockCreatorCase, AFreshFossilRockKeepsNoFragmentInsideItsFossil) {
-    IRock* made = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("Trilobite"), *stone, 1,
-                                          &tool, "test_a", 4);
+    // The egg is large enough that this cut leaves fragments wholly inside it (most fossils leave none).
+    IRock* made = RockCreator::CreateRock(Core::Fossil::FossilData::LoadFromResources("DinoEgg"), *stone, 1,
+                                          &tool, "test_a", 7);
     auto* rock = dynamic_cast<SedimentaryRock*>(made);
     ASSERT_NE(rock, nullptr);
-    IRock* empty = RockCreator::CreateRock(nullptr, *stone, 1, &tool, "test_a", 4);
-    EXPECT_LE(rock->Stone().Compound()->StonePieces().size(),
-              empty->Stone().Compound()->StonePieces().size());
+    IRock* empty = RockCreator::CreateRock(nullptr, *stone, 1, &tool, "test_a", 7);
+    size_t kept = rock->Stone().Compound()->StonePieces().size();
+    EXPECT_LT(kept, empty->Stone().Compound()->StonePieces().size())
+        << "the same cut, less what the fossil fills";
+    Korvath::Tools::InsideColliderAction inside(
+        {Engine::Ref<Engine::Collider>(rock->Fossil().Collider()->MeshCollider())},
+        [](Engine::GameObject&) {});
+    int inEmpty = 0;
+    for (const auto& piece : empty->Stone().Compound()->StonePieces()) {
+        Engine::GameObject& object = piece.Core()->GetGameObject();
+        inEmpty += inside.IsFragmentInsideWithLimit(
+            object.GetComponent<Engine::MeshFilter>()->GetSharedMesh()->GetData(), object.GetTransform(),
+            Core::Stone::RandomShatterData::OUTSIDE_POINTS_LIMIT);
+    }
+    EXPECT_EQ(kept + static_cast<size_t>(inEmpty), empty->Stone().Compound()->StonePieces().size());
+    for (const auto& piece : rock->Stone().Compound()->StonePieces()) {
+        Engine::GameObject& object = piece.Core()->GetGameObject();
+        EXPECT_FALSE(inside.IsFragmentInsideWithLimit(
+            object.GetComponent<Engine::MeshFilter>()->GetSharedMesh()->GetData(), object.GetTransform(),
+            Core::Stone::RandomShatterData::OUTSIDE_POINTS_LIMIT))
+            << object.GetName();
+    }
     EXPECT_EQ(rock->GetGameObject().GetName(), "SedimentaryRock");
     EXPECT_EQ(empty->GetGameObject().GetName(), "EmptyRock");
     ASSERT_NE(rock->Combiner(), nullptr);

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
 #include "engine/Core/Random.h"
 #include "engine/Data/Resources.h"
 #include "engine/Render/ArtCache.h"
+#include "game/Core/Fossil/FossilSoundEvents.h"
 #include "game/Core/Stone/StoneStats.h"
 #include "game/Core/StoneGeneration/RuntimeFracture.h"
 #include "game/Setup/GameSetup.h"
@@ -35,8 +37,18 @@ protected:
         MemorySaveSystem::Memory::ResetForTests();
         stone = Core::Stone::StoneStats::LoadFromResources("TestStone");
         ASSERT_NE(stone, nullptr);
+        // The scenes' fossil voice, as every dig scene has one.
+        auto& voice = Engine::GameObject::Create("FossilAudioSource");
+        voice.AddComponent<Core::Fossil::FossilAudioSource>().SetAudioSource(
+            &voice.AddComponent<Engine::AudioSource>());
     }
     void TearDown() override {
+        // A case that logs errors on purpose says so; any other error is a fault of the case's content.
+        if (!errorsExpected) {
+            for (const auto& line : log.Lines()) {
+                EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+            }
+        }
         Engine::PlayerLoop::Reset();
         Engine::Resources::UnloadAll();
         MemorySaveSystem::Memory::ResetForTests();
@@ -52,5 +64,6 @@ protected:
     Core::Stone::StoneStats* stone = nullptr;
     Engine::ManualClock* clock = nullptr;
     Engine::LogCapture log;
+    bool errorsExpected = false;
 };
 }  // namespace RockTest
