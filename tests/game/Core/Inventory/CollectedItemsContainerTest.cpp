@@ -136,6 +136,7 @@ TEST_F(ContainerCase, UnloadTakeAndRemoveOfItemsNotStoredDoNothing) {
 }
 
 TEST_F(ContainerCase, ARestartRebuildsEveryItemAndKeepsTheUnreadableOne) {
+    errorsExpected = true;
     Core::FossilAndStone::NullPieceInteract tool;
     Engine::Resources::Load<Core::CompleteRock::CollectableItemCreator>("Inventory/ItemCreator")
         ->SetPieceInteract(&tool);
@@ -192,6 +193,7 @@ TEST_F(ContainerCase, RecordsBeyondTheLimitAllComeBackAndLaterAddsFail) {
 }
 
 TEST_F(ContainerCase, AnItemThatGivesNoRecordKeepsItsLastOne) {
+    errorsExpected = true;
     FakeItem& item = Item();
     ASSERT_TRUE(backpack->Add(item));
     ASSERT_TRUE(backpack->Add(Item()));

@@ -135,6 +135,7 @@ TEST_F(DigInputTest, StatesFollowTheHandAndADisabledInputNeverStrikes) {
 }
 
 TEST_F(DigInputTest, WithoutACursorTheInputLogsAndDoesNothing) {
+    errorsExpected = true;
     auto& object = Engine::GameObject::Create("Bare input");
     auto& bare = object.AddComponent<View::Rock::SelectedCollectableItemInput>();
     EXPECT_TRUE(log.Contains("You didn't pass input to Bare input"));
