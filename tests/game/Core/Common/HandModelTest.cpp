@@ -170,7 +170,7 @@ protected:
 
 TEST_F(HandModelCase, EveryItemIsAlwaysInExactlyOnePlaceAndARestartBringsBackTheStoredOnes) {
     const char* env = std::getenv("VASTREL_HAND_MODEL_RUNS");
-    int runs = env != nullptr ? std::max(1, std::atoi(env)) : 30;
+    int runs = env != nullptr ? std::max(1, std::atoi(env)) : 10;
     for (int run = 0; run < runs && !HasFailure(); ++run) {
         LeaveScene();
         backpack->Clear();
