@@ -1,5 +1,8 @@
 #include "engine/Animation/AnimatorController.h"
 
+#include "engine/Core/FileText.h"
+#include "engine/Data/Json.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -235,16 +238,19 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const jso
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& path,
                                                                        std::vector<std::string>& errors) {
-    std::ifstream in(path);
-    if (!in) {
-        errors.push_back(path.string() + ": cannot be read");
+    std::string error;
+    std::optional<std::string> text = ReadFileText(path, &error);
+    if (!text) {
+        errors.push_back(path.string() + ": cannot be read (" + error + ")");
         return nullptr;
     }
-    json node = json::parse(in, nullptr, false);
-    if (node.is_discarded()) {
-        errors.push_back(path.string() + ": not valid JSON");
+    // Parsed with the bounded reader, then handed on in the form the controller reads.
+    Json bounded;
+    if (!ParseJson(*text, bounded, &error)) {
+        errors.push_back(path.string() + ": " + error);
         return nullptr;
     }
+    json node = json::parse(*text, nullptr, false);
     return FromJson(node, path.string(), errors);
 }
 }  // namespace Engine

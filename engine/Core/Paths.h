@@ -14,7 +14,8 @@ public:
     // Creates the folder when missing; false when it cannot be created.
     static bool SetDataFolder(const std::filesystem::path& folder);
     static std::filesystem::path DefaultDataFolder();
-    // The game's read-only content (data/ of the source tree, or an installed copy).
+    // The game's read-only content: $VASTREL_CONTENT_DIR, else $VASTREL_SOURCE_DIR/data, else the data/ of the
+    // source tree the program was built from.
     static const std::filesystem::path& ContentFolder();
     static void SetContentFolder(const std::filesystem::path& folder);
     static std::filesystem::path DefaultContentFolder();

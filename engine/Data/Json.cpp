@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <memory>
 
@@ -93,6 +95,13 @@ double FloatToJsonNumber(float value) {
     return wide;
 }
 
+Json FloatToJson(float value) {
+    if (std::isnan(value)) return nullptr;
+    if (std::isinf(value))
+        return FloatToJsonNumber(value > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest());
+    return FloatToJsonNumber(value);
+}
+
 namespace {
 template <class T>
 std::string ShortestText(T value) {
@@ -163,8 +172,10 @@ std::string DumpJson(const Json& value, bool indented) {
 }
 
 namespace {
-// Builds the document appending members in text order. The stock parser looks every key up before it
-// inserts, which in an ordered object makes wide records quadratic.
+// Builds the document appending members in text order, one open container per level. The stock parser
+// looks every key up before it inserts, which in an ordered object makes wide records quadratic; and an
+// ordered object's members (a key that cannot be moved, beside the value) are copied deeply whenever its
+// list grows, so members are gathered first and placed once, by move, when the object closes.
 class AppendingBuilder : public nlohmann::json_sax<Json> {
 public:
     explicit AppendingBuilder(Json& root) : _root(root) {}
@@ -176,26 +187,14 @@ public:
     bool number_float(number_float_t value, const string_t&) override { return Add(value); }
     bool string(string_t& value) override { return Add(std::move(value)); }
     bool binary(binary_t& value) override { return Add(Json::binary(std::move(value))); }
-    bool start_object(std::size_t) override {
-        _stack.push_back(Add(Json::object()) ? _last : nullptr);
-        return true;
-    }
+    bool start_object(std::size_t) override { return Open(true); }
     bool key(string_t& value) override {
-        _key = std::move(value);
+        _frames.back().key = std::move(value);
         return true;
     }
-    bool end_object() override {
-        _stack.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t) override {
-        _stack.push_back(Add(Json::array()) ? _last : nullptr);
-        return true;
-    }
-    bool end_array() override {
-        _stack.pop_back();
-        return true;
-    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& problem) override {
         error = problem.what();
         return false;
@@ -204,24 +203,48 @@ public:
     std::string error;
 
 private:
-    // Only the innermost container grows, so pointers to its ancestors stay valid.
+    struct Frame {
+        bool object = false;
+        std::vector<std::pair<std::string, Json>> members;
+        Json::array_t items;
+        std::string key;
+    };
+
+    bool Open(bool object) {
+        if (_frames.size() >= MAX_JSON_DEPTH) {
+            error = "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
+            return false;
+        }
+        _frames.emplace_back().object = object;
+        return true;
+    }
+    bool Close() {
+        Frame frame = std::move(_frames.back());
+        _frames.pop_back();
+        if (!frame.object) {
+            Json value = Json::array();
+            value.get_ref<Json::array_t&>() = std::move(frame.items);
+            return Add(std::move(value));
+        }
+        Json value = Json::object();
+        auto& members = static_cast<Json::object_t::Container&>(value.get_ref<Json::object_t&>());
+        members.reserve(frame.members.size());
+        for (auto& [key, member] : frame.members) members.emplace_back(std::move(key), std::move(member));
+        return Add(std::move(value));
+    }
     bool Add(Json value) {
-        if (_stack.empty()) {
+        if (_frames.empty()) {
             _root = std::move(value);
-            _last = &_root;
-        } else if (Json* top = _stack.back(); top->is_array()) {
-            _last = &top->get_ref<Json::array_t&>().emplace_back(std::move(value));
+        } else if (Frame& top = _frames.back(); top.object) {
+            top.members.emplace_back(std::move(top.key), std::move(value));
         } else {
-            auto& members = static_cast<Json::object_t::Container&>(top->get_ref<Json::object_t&>());
-            _last = &members.emplace_back(std::move(_key), std::move(value)).second;
+            top.items.push_back(std::move(value));
         }
         return true;
     }
 
     Json& _root;
-    std::vector<Json*> _stack;
-    Json* _last = nullptr;
-    std::string _key;
+    std::vector<Frame> _frames;
 };
 }  // namespace
 

@@ -30,7 +30,12 @@ bool ParsePrimitive(std::string_view text, double& out);
 
 // Dumps with invalid UTF-8 replaced rather than thrown; indented output uses four spaces.
 std::string DumpJson(const Json& value, bool indented = false);
-// Parses the text; on failure false with the parser's message.
+// Every reader of outside text refuses values nested deeper than this, so no document can exhaust the
+// stack of the recursive code that walks, copies or writes it.
+inline constexpr size_t MAX_JSON_DEPTH = 256;
+
+// Parses the text in time linear in its size; on failure false with the parser's message (which names
+// the line and column) or the depth limit.
 bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr);
 
 template <class T>
@@ -55,6 +60,14 @@ bool FromJsonValue(const Json& in, T& out, std::string* error = nullptr) {
     if (!context.Ok() && error != nullptr) *error = context.errors.front();
     return context.Ok();
 }
+
+enum class RecordRead { Whole, Partly, Unreadable };
+
+// Reads a saved record, where losing one field beats losing the record: a field that does not read keeps
+// its default and the rest is read (Partly, with the first problem). Unreadable, with out untouched, when
+// the text is not JSON (or too deep) or not of the record's shape at the top.
+template <class T>
+RecordRead ReadRecord(std::string_view text, T& out, std::string* problem = nullptr);
 
 template <class T>
 std::string ToJson(const T& value, bool indented = false) {
@@ -95,6 +108,34 @@ bool FromJson(std::string_view text, T& out, std::string* error = nullptr) {
         Json value;
         if (!ParseJson(text, value, error)) return false;
         return FromJsonValue(value, out, error);
+    }
+}
+
+template <class T>
+RecordRead ReadRecord(std::string_view text, T& out, std::string* problem) {
+    if constexpr (PrimitiveRecord<T>) {
+        return FromJson(text, out, problem) ? RecordRead::Whole : RecordRead::Unreadable;
+    } else {
+        Json value;
+        if (!ParseJson(text, value, problem)) return RecordRead::Unreadable;
+        if constexpr (Reflectable<T>) {
+            if (!value.is_object()) {
+                if (problem != nullptr) *problem = "expected an object";
+                return RecordRead::Unreadable;
+            }
+        } else if constexpr (requires { typename T::value_type; }) {
+            if (!value.is_array() && !value.is_string()) {
+                if (problem != nullptr) *problem = "expected an array";
+                return RecordRead::Unreadable;
+            }
+        }
+        DataContext context;
+        T read = out;
+        JsonCodec<T>::Read(value, read, context);
+        out = std::move(read);
+        if (context.Ok()) return RecordRead::Whole;
+        if (problem != nullptr) *problem = context.errors.front();
+        return RecordRead::Partly;
     }
 }
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -160,6 +161,9 @@ struct MethodInfo {
 std::string TypeNameOf(const std::type_info& type);
 // The double whose shortest text is the float's shortest text, so 0.1f is written "0.1" and reads back exact.
 double FloatToJsonNumber(float value);
+// The float as JSON can carry it: its shortest number, the largest float of its sign for an infinity, null
+// for NaN.
+Json FloatToJson(float value);
 
 // Writes every reflected field of value into an object, in declaration order.
 template <Reflectable T>
@@ -250,13 +254,27 @@ bool ReadInteger(const Json& in, T& out, DataContext& context) {
     }
     if (in.is_number_float()) {
         double v = in.get<double>();
-        if (v == static_cast<double>(static_cast<int64_t>(v)) && std::in_range<T>(static_cast<int64_t>(v))) {
+        // Tested in double before any cast: a cast of a value the integer cannot hold is undefined.
+        if (v == std::trunc(v) && v >= static_cast<double>(std::numeric_limits<T>::min()) &&
+            v <= static_cast<double>(std::numeric_limits<T>::max()) && std::abs(v) < 0x1p63) {
             out = static_cast<T>(static_cast<int64_t>(v));
             return true;
+        }
+        if (v == std::trunc(v)) {
+            context.Error("integer out of range");
+            return false;
         }
     }
     context.Error("expected an integer");
     return false;
+}
+
+// The nearest float to a JSON number: beyond the float range that is the largest float of its sign.
+inline float NarrowToFloat(double value) {
+    constexpr double max = std::numeric_limits<float>::max();
+    if (value > max) return std::numeric_limits<float>::max();
+    if (value < -max) return std::numeric_limits<float>::lowest();
+    return static_cast<float>(value);
 }
 
 template <class T>
@@ -289,7 +307,7 @@ void ReadFloats(const Json& in, V& out, int count, DataContext& context) {
             context.Error("expected an array of " + std::to_string(count) + " numbers");
             return;
         }
-        out[i] = in[i].get<float>();
+        out[i] = NarrowToFloat(in[i].get<double>());
     }
 }
 
@@ -303,7 +321,7 @@ struct JsonCodec<bool> {
     static void Read(const Json& in, bool& out, DataContext& context) {
         if (in.is_boolean())
             out = in.get<bool>();
-        else
+        else if (!in.is_null())
             context.Error("expected true or false");
     }
 };
@@ -312,27 +330,38 @@ template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 struct JsonCodec<T> {
     static void Write(T value, Json& out, DataContext&) { out = value; }
-    static void Read(const Json& in, T& out, DataContext& context) { detail::ReadInteger(in, out, context); }
+    static void Read(const Json& in, T& out, DataContext& context) {
+        if (!in.is_null()) detail::ReadInteger(in, out, context);
+    }
 };
 
+// JSON has no NaN or infinities: NaN is written as null, an infinity as the largest value of its sign.
+// A null reads as the field's default (numbers, booleans and enumerations alike).
 template <>
 struct JsonCodec<float> {
-    static void Write(float value, Json& out, DataContext&) { out = FloatToJsonNumber(value); }
+    static void Write(float value, Json& out, DataContext&) { out = FloatToJson(value); }
     static void Read(const Json& in, float& out, DataContext& context) {
         if (in.is_number())
-            out = static_cast<float>(in.get<double>());
-        else
+            out = detail::NarrowToFloat(in.get<double>());
+        else if (!in.is_null())
             context.Error("expected a number");
     }
 };
 
 template <>
 struct JsonCodec<double> {
-    static void Write(double value, Json& out, DataContext&) { out = value; }
+    static void Write(double value, Json& out, DataContext&) {
+        if (std::isnan(value))
+            out = nullptr;
+        else if (std::isinf(value))
+            out = value > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+        else
+            out = value;
+    }
     static void Read(const Json& in, double& out, DataContext& context) {
         if (in.is_number())
             out = in.get<double>();
-        else
+        else if (!in.is_null())
             context.Error("expected a number");
     }
 };
@@ -358,7 +387,7 @@ struct JsonCodec<T> {
     static void Write(T value, Json& out, DataContext&) { out = static_cast<Underlying>(value); }
     static void Read(const Json& in, T& out, DataContext& context) {
         Underlying raw{};
-        if (detail::ReadInteger(in, raw, context)) out = static_cast<T>(raw);
+        if (!in.is_null() && detail::ReadInteger(in, raw, context)) out = static_cast<T>(raw);
     }
 };
 
@@ -462,7 +491,7 @@ struct JsonCodec<glm::vec<L, float, glm::defaultp>> {
     using V = glm::vec<L, float, glm::defaultp>;
     static void Write(const V& value, Json& out, DataContext&) {
         out = Json::array();
-        for (glm::length_t i = 0; i < L; ++i) out.push_back(FloatToJsonNumber(value[i]));
+        for (glm::length_t i = 0; i < L; ++i) out.push_back(FloatToJson(value[i]));
     }
     static void Read(const Json& in, V& out, DataContext& context) { detail::ReadFloats(in, out, L, context); }
 };
@@ -471,8 +500,7 @@ struct JsonCodec<glm::vec<L, float, glm::defaultp>> {
 template <>
 struct JsonCodec<glm::quat> {
     static void Write(const glm::quat& value, Json& out, DataContext&) {
-        out = Json::array({FloatToJsonNumber(value.x), FloatToJsonNumber(value.y), FloatToJsonNumber(value.z),
-                           FloatToJsonNumber(value.w)});
+        out = Json::array({FloatToJson(value.x), FloatToJson(value.y), FloatToJson(value.z), FloatToJson(value.w)});
     }
     static void Read(const Json& in, glm::quat& out, DataContext& context) {
         glm::vec4 v(out.x, out.y, out.z, out.w);

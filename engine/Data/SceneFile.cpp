@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/Core/FileText.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
 #include "engine/Data/Json.h"
@@ -39,11 +40,9 @@ GameObject& CreateStagedRoot(std::string name, Scene& staging) {
 }
 
 bool ReadFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
+    std::optional<std::string> text = ReadFileText(file);
+    if (!text) return false;
+    out = std::move(*text);
     return true;
 }
 
@@ -324,17 +323,17 @@ private:
             PathScope scope(context, "layer");
             const Json& layer = in["layer"];
             if (layer.is_string()) {
-                int index = LayerIndex(layer.get<std::string>());
-                if (index < 0)
+                int index = LayerIndex(layer.get<std::string>(), context);
+                if (index == -1)
                     context.Error("unknown layer '" + layer.get<std::string>() + "'");
-                else
+                else if (index >= 0)
                     object.SetLayer(index);
             } else {
                 int index = object.GetLayer();
                 JsonCodec<int>::Read(layer, index, context);
                 if (index < 0 || index > 31)
                     context.Error("layer out of range");
-                else
+                else if (index >= 0)
                     object.SetLayer(index);
             }
         }
@@ -397,14 +396,26 @@ private:
         return &_templates.emplace(path, std::move(json)).first->second;
     }
 
-    int LayerIndex(const std::string& name) {
+    // -1 for a name that is no layer; a layers.json that does not read is reported once, in place of
+    // every unknown layer it would cause.
+    int LayerIndex(const std::string& name, DataContext& context) {
         if (!_layers) {
             _layers.emplace();
-            std::string text;
+            std::string text, error;
             Json json;
-            if (detail::ReadFile(Paths::ContentFolder() / "layers.json", text) && ParseJson(text, json) &&
-                json.contains("layers") && json["layers"].is_array())
+            if (!detail::ReadFile(Paths::ContentFolder() / "layers.json", text))
+                _layersError = "layers.json: the file could not be read";
+            else if (!ParseJson(text, json, &error))
+                _layersError = "layers.json: " + error;
+            else if (!json.is_object() || !json.contains("layers") || !json["layers"].is_array())
+                _layersError = "layers.json: field \"layers\" must be an array of names";
+            else
                 for (const Json& layer : json["layers"]) _layers->push_back(layer.is_string() ? layer.get<std::string>() : "");
+        }
+        if (!_layersError.empty()) {
+            if (!_layersReported) context.errors.push_back(_layersError);
+            _layersReported = true;
+            return -2;
         }
         if (name.empty()) return -1;
         for (size_t i = 0; i < _layers->size(); ++i)
@@ -431,6 +442,8 @@ private:
     std::map<std::string, Json> _templates;
     std::vector<std::string> _templateStack;
     std::optional<std::vector<std::string>> _layers;
+    std::string _layersError;
+    bool _layersReported = false;
 };
 
 BuildContext::~BuildContext() {

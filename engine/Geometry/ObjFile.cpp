@@ -1,5 +1,6 @@
 #include "engine/Geometry/ObjFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -8,6 +9,8 @@
 #include <tuple>
 
 #include <fmt/format.h>
+
+#include "engine/Core/FileText.h"
 
 namespace Engine {
 namespace {
@@ -59,6 +62,7 @@ public:
             line_ = lineNumber;
             std::string_view line = text.substr(pos, end - pos);
             if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+            if (!Trim(line).empty()) lastLine_ = lineNumber;
             if (!ParseLine(Trim(line))) return Fail();
             if (end == text.size()) break;
             pos = end + 1;
@@ -115,8 +119,10 @@ private:
             SelectSubmesh(words.size() > 1 ? std::string(Trim(line.substr(key.size()))) : std::string("default"));
             return true;
         }
-        // mtllib, o, s, l and other statements carry nothing the mesh keeps.
-        return true;
+        // Statements that carry nothing the mesh keeps; anything else means the file is not what it claims.
+        for (std::string_view ignored : {"mtllib", "o", "s", "l", "p", "vp"})
+            if (key == ignored) return true;
+        return Error(fmt::format("unknown statement '{}'", key.substr(0, 32)));
     }
 
     bool ResolveIndex(std::string_view text, std::size_t count, const char* what, long& out) {
@@ -184,6 +190,11 @@ private:
     }
 
     ObjReadResult Finish() {
+        if (corners_.empty()) {
+            line_ = std::max<std::size_t>(lastLine_, 1);
+            Error("the file has no faces");
+            return Fail();
+        }
         // Drop a trailing empty submesh that only a name opened.
         while (!mesh_.Mesh.Submeshes.empty() && mesh_.Mesh.Submeshes.back().empty()) {
             mesh_.Mesh.Submeshes.pop_back();
@@ -211,6 +222,7 @@ private:
 
     std::string source_;
     std::size_t line_ = 0;
+    std::size_t lastLine_ = 0;
     std::string error_;
     std::vector<glm::vec3> positions_;
     std::vector<glm::vec4> colors_;
@@ -231,12 +243,10 @@ ObjReadResult ParseObj(std::string_view text, std::string_view sourceName) {
 }
 
 ObjReadResult ReadObjFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ObjReadResult{std::nullopt, fmt::format("{}: cannot open file", path.string())};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return ObjReadResult{std::nullopt, fmt::format("{}: read error", path.string())};
-    return ParseObj(buffer.str(), path.string());
+    std::string error;
+    std::optional<std::string> text = ReadFileText(path, &error);
+    if (!text) return ObjReadResult{std::nullopt, error};
+    return ParseObj(*text, path.string());
 }
 
 std::string FormatObj(const MeshData& mesh, const std::vector<std::string>& submeshNames) {

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/Core/FileText.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
+#include "engine/Data/Json.h"
 
 namespace Engine {
 namespace {
@@ -31,16 +33,18 @@ const std::vector<std::string>& Current() {
 std::vector<std::string> LayerMask::LoadLayers(const std::filesystem::path& file) {
     std::vector<std::string> errors;
     std::string fileName = file.filename().string();
-    std::ifstream in(file);
-    if (!in) return {fmt::format("{}: the file could not be read", file.string())};
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) return {fmt::format("{}: not valid JSON", fileName)};
+    std::string readError;
+    std::optional<std::string> text = ReadFileText(file, &readError);
+    if (!text) return {fmt::format("{}: the file could not be read ({})", fileName, readError)};
+    Json json;
+    std::string parseError;
+    if (!ParseJson(*text, json, &parseError)) return {fmt::format("{}: {}", fileName, parseError)};
     if (!json.is_object() || !json.contains("layers") || !json["layers"].is_array())
         return {fmt::format("{}: root: field \"layers\" must be an array of names", fileName)};
     for (auto it = json.begin(); it != json.end(); ++it)
         if (it.key() != "layers") errors.push_back(fmt::format("{}: root: unknown field \"{}\"", fileName, it.key()));
 
-    const nlohmann::json& layers = json["layers"];
+    const Json& layers = json["layers"];
     if (layers.size() > 32) errors.push_back(fmt::format("{}: root: field \"layers\" has more than 32 entries", fileName));
     std::vector<std::string> names;
     for (size_t i = 0; i < layers.size() && i < 32; ++i) {

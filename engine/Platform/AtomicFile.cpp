@@ -4,6 +4,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/Core/FileText.h"
 #include "engine/Core/Log.h"
 
 namespace Engine {
@@ -30,10 +31,11 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view text)
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    std::optional<std::string> text = ReadFileText(path, &error);
+    std::error_code ec;
+    if (!text && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
+        Log::Error(error);
+    return text;
 }
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/Platform/PlayerPrefs.h"
 
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <system_error>
 #include <variant>
 
@@ -10,6 +12,7 @@
 #include "engine/Core/Paths.h"
 #include "engine/Core/SystemHook.h"
 #include "engine/Platform/AtomicFile.h"
+#include "engine/Data/Json.h"
 
 namespace Engine {
 namespace {
@@ -32,8 +35,8 @@ struct Store {
         loadedFrom = PlayerPrefs::FilePath();
         auto text = AtomicFile::Read(loadedFrom);
         if (!text) return;
-        nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
+        Json json;
+        if (!ParseJson(*text, json) || !json.is_object()) {
             // Kept aside for a look rather than overwritten by the next save.
             std::filesystem::path aside = loadedFrom;
             aside += ".bad";
@@ -52,14 +55,17 @@ struct Store {
                 continue;
             }
             for (auto& [key, value] : entries.items()) {
-                bool fits = (kind == 0 && value.is_number()) || (kind == 1 && value.is_number_integer()) ||
+                bool fits = (kind == 0 && value.is_number()) ||
+                            (kind == 1 && value.is_number_integer() && !value.is_number_unsigned() &&
+                             std::in_range<int>(value.get<int64_t>())) ||
+                            (kind == 1 && value.is_number_unsigned() && value.get<uint64_t>() <= INT32_MAX) ||
                             (kind == 2 && value.is_string());
                 if (!fits) {
                     Log::Warning(loadedFrom.string() + ": " + section + ", key '" + key + "': wrong type, ignored");
                     continue;
                 }
-                if (kind == 0) values[key] = value.get<float>();
-                if (kind == 1) values[key] = value.get<int>();
+                if (kind == 0) values[key] = detail::NarrowToFloat(value.get<double>());
+                if (kind == 1) values[key] = static_cast<int>(value.get<int64_t>());
                 if (kind == 2) values[key] = value.get<std::string>();
             }
         }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Core/Log.h"
+#include "engine/Data/Json.h"
 #include "engine/Platform/AtomicFile.h"
 
 namespace Engine {
@@ -29,9 +30,11 @@ StringTable StringTable::Load(const std::filesystem::path& path, std::string nam
         Log::Error(path.string() + ": string table cannot be read");
         return table;
     }
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Error(path.string() + ": string table is not a JSON object of key to text");
+    Json json;
+    std::string error;
+    if (!ParseJson(*text, json, &error) || !json.is_object()) {
+        Log::Error(path.string() + ": string table is not a JSON object of key to text" +
+                   (error.empty() ? std::string() : " (" + error + ")"));
         return table;
     }
     for (auto& [key, value] : json.items()) {

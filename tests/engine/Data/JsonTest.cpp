@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -245,5 +246,100 @@ TEST(RecordValue, ToAndFromJsonValue) {
     Inner back;
     EXPECT_TRUE(Engine::FromJsonValue(value, back));
     EXPECT_EQ(back, inner);
+}
+}  // namespace
+
+namespace {
+struct Numbers {
+    float F = 1;
+    double D = 2;
+    long long L = 3;
+    int I = 4;
+    std::string Name;
+    template <class V>
+    void Reflect(V& v) {
+        v("F", F);
+        v("D", D);
+        v("L", L);
+        v("I", I);
+        v("Name", Name);
+    }
+};
+
+// Nesting used to be copied deeply as an object's member list grew: 10,000 levels followed by another
+// member overflowed the stack.
+TEST(JsonReader, DeepNestingIsRefusedAndWideDocumentsReadWhole) {
+    Engine::Json out;
+    std::string error;
+    std::string deep = R"({"a":)" + std::string(10000, '[') + std::string(10000, ']') + R"(,"b":1})";
+    EXPECT_FALSE(Engine::ParseJson(deep, out, &error));
+    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+
+    std::string members = "{";
+    for (int i = 0; i < 300; ++i)
+        members += (i ? "," : "") + ("\"m" + std::to_string(i) + "\":") + std::string(200, '[') +
+                   std::string(200, ']');
+    members += "}";
+    ASSERT_TRUE(Engine::ParseJson(members, out, &error)) << error;
+    EXPECT_EQ(out.size(), 300u);
+    EXPECT_EQ(out.begin().key(), "m0") << "members stay in text order";
+
+    EXPECT_FALSE(Engine::ParseJson("{\n  \"a\": tru\n}", out, &error));
+    EXPECT_NE(error.find("at line "), std::string::npos) << "errors name the line: " << error;
+}
+
+// A float that JSON cannot carry was written as null, which then failed the whole record.
+TEST(RecordText, FloatsJsonCannotCarryAreWrittenSoTheyReadBack) {
+    struct Case {
+        float value;
+        float back;
+    };
+    const float max = std::numeric_limits<float>::max();
+    for (Case c : {Case{std::numeric_limits<float>::infinity(), max}, Case{-std::numeric_limits<float>::infinity(), -max},
+                   Case{std::nanf(""), 1.0f}}) {
+        Numbers n;
+        n.F = c.value;
+        n.D = c.value;
+        std::string text = Engine::ToJson(n);
+        Numbers back;
+        EXPECT_EQ(Engine::ReadRecord(text, back), Engine::RecordRead::Whole) << text;
+        EXPECT_EQ(back.F, c.back) << text;
+    }
+    Numbers wide;
+    EXPECT_EQ(Engine::ReadRecord(R"({"F":1e39,"D":null,"I":7})", wide), Engine::RecordRead::Whole);
+    EXPECT_EQ(wide.F, max) << "beyond the float range reads as the nearest float";
+    EXPECT_EQ(wide.D, 2) << "null keeps the default";
+    EXPECT_EQ(wide.I, 7);
+}
+
+// Casting a double the integer cannot hold is undefined; the sanitizer build fails on it.
+TEST(RecordText, IntegerMagnitudesOfTwoToThe63AndBeyondAreOutOfRange) {
+    for (const char* text : {R"({"L":9.3e18})", R"({"L":-9.3e18})", R"({"L":1e300})", R"({"I":3e9})",
+                             R"({"L":9223372036854775808.0})"}) {
+        Numbers n;
+        std::string error;
+        EXPECT_FALSE(Engine::FromJson(text, n, &error)) << text;
+        EXPECT_NE(error.find("out of range"), std::string::npos) << text << ": " << error;
+    }
+    Numbers n;
+    ASSERT_TRUE(Engine::FromJson(R"({"L":-9.2e18,"I":12.0})", n));
+    EXPECT_EQ(n.L, -9200000000000000000LL);
+    EXPECT_EQ(n.I, 12);
+}
+
+TEST(RecordText, AWrongFieldCostsThatFieldAndBadTextTheRecord) {
+    Numbers n;
+    std::string problem;
+    EXPECT_EQ(Engine::ReadRecord(R"({"F":"x","Name":"kept","I":[1]})", n, &problem), Engine::RecordRead::Partly);
+    EXPECT_EQ(n.Name, "kept");
+    EXPECT_EQ(n.F, 1);
+    EXPECT_EQ(n.I, 4);
+    EXPECT_NE(problem.find("field 'F'"), std::string::npos) << problem;
+    for (const char* text : {"garbage", "[1,2]", "null", R"({"F":)"}) {
+        Numbers untouched;
+        untouched.Name = "before";
+        EXPECT_EQ(Engine::ReadRecord(text, untouched), Engine::RecordRead::Unreadable) << text;
+        EXPECT_EQ(untouched.Name, "before");
+    }
 }
 }  // namespace

@@ -332,3 +332,16 @@ TEST_F(SceneFileTest, TemplateInstantiatedWithNoSceneYetLivesInARealScene) {
     EXPECT_EQ(ref->GetScene(), &Engine::World::ActiveScene());
 }
 }  // namespace
+
+namespace {
+// A broken layers.json used to surface as "unknown layer" on every object that names one.
+TEST_F(SceneFileTest, ABrokenLayersFileIsReportedOnceAsItself) {
+    Write("layers.json", "{\"layers\": [\"Default\",\n oops]}");
+    std::vector<std::string> errors;
+    EXPECT_FALSE(LoadText(R"({"objects": [{"name": "A", "layer": "Stone"}, {"name": "B", "layer": "Stone"}]})",
+                          &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("layers.json: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("line 2"), std::string::npos) << errors[0];
+}
+}  // namespace

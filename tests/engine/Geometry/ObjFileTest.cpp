@@ -85,6 +85,10 @@ TEST(ObjFileTest, MalformedInputNamesFileAndLine) {
         {"missing normal", "v 0 0 0\nv 1 0 0\nv 0 1 0\n\nf 1//1 2//1 3//1\n", "bad.obj:5:"},
         {"short vertex", "v 1 2\n", "bad.obj:1:"},
         {"garbage index", "v 0 0 0\nf a b c\n", "bad.obj:2:"},
+        // Files that are no mesh at all used to load as an empty one.
+        {"not a mesh", "v 0 0 0\n\x89PNG\x1a binary\n", "bad.obj:2: unknown statement"},
+        {"no faces", "# a comment\nv 0 0 0\nv 1 0 0\n", "bad.obj:3: the file has no faces"},
+        {"empty", "", "bad.obj:1: the file has no faces"},
     };
     for (const Case& c : cases) {
         const ObjReadResult read = ParseObj(c.text, "bad.obj");

@@ -57,7 +57,7 @@ TEST_F(LayerMaskTest, BadFilesNameFileObjectAndFieldAndKeepTheOldTable) {
         const char* fragment;
     };
     const Case cases[] = {
-        {"not json", "{", "not valid JSON"},
+        {"not json", "{", "parse error at line 1, column 2"},
         {"no array", R"({"layers": 3})", "root: field \"layers\""},
         {"not a string", R"({"layers": ["Default", 4]})", "layers[1]"},
         {"duplicate", R"({"layers": ["Default", "Stone", "Stone"]})", "layers[2]"},
