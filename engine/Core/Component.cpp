@@ -10,6 +10,12 @@ Component::~Component() {
     if (_loopIndex >= 0) PlayerLoop::Unregister(*this);
 }
 
+void Component::RaiseGoing() {
+    if (_goingRaised) return;
+    _goingRaised = true;
+    _going.Raise();
+}
+
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/Core/Event.h"
 #include "engine/Core/Object.h"
 #include "engine/Core/Task.h"
 
@@ -28,6 +29,10 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    // Raised once as the component goes (before its OnDestroy), while it is still whole: what it must
+    // keep of its state is taken here.
+    Event<>& Going() { return _going; }
 
     // A coroutine that ends with this component's disable, deactivation or destruction.
     void StartCoroutine(Task task);
@@ -56,7 +61,11 @@ private:
     void TryEnable();
     void TryDisable();
 
+    void RaiseGoing();
+
     GameObject* _gameObject = nullptr;
+    Event<> _going;
+    bool _goingRaised = false;
     bool _enabled = true;
     bool _awoken = false;
     bool _enabledState = false;

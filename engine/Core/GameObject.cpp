@@ -94,6 +94,7 @@ void GameObject::RunDestroyHooks() {
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i].get();
         Tasks::StopAll(*component);
+        component->RaiseGoing();
         if (component->_awoken) component->OnDestroy();
     }
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->RunDestroyHooks();
@@ -127,6 +128,7 @@ void GameObject::RemoveComponent(Component* component) {
     if (it == _components.end()) return;
     component->TryDisable();
     Tasks::StopAll(*component);
+    component->RaiseGoing();
     if (component->_awoken) component->OnDestroy();
     // The hook may have edited the list; find the component again.
     it = std::find_if(_components.begin(), _components.end(),

@@ -10,8 +10,9 @@
 namespace MemorySaveSystem {
 
 // Reads the record of one key afresh at every access; nothing is cached between reads. An absent key
-// gives a default-made T. A stored text that does not read as a T is logged and also gives the default,
-// and its text stays in the store until the owner stores again.
+// gives a default-made T. A field that does not read keeps its default and costs only itself; a text
+// that does not read at all gives the default, and its text stays in the store until the owner stores
+// something new (see Memory::KeepUnreadable). Either is logged once per run.
 template <class T>
 class Load {
 public:
@@ -20,13 +21,22 @@ public:
     T Data() {
         _data = T{};
         if (const std::string* text = Memory::Find(_saveName)) {
-            std::string error;
+            std::string problem;
             T read{};
-            if (Engine::FromJson(*text, read, &error))
-                _data = std::move(read);
-            else
-                Engine::Log::Warning(Memory::MESSAGE_PREFFIX + " The record under key " + _saveName +
-                                     " does not read (" + error + "); the default is used");
+            switch (Engine::ReadRecord(*text, read, &problem)) {
+                case Engine::RecordRead::Whole:
+                    _data = std::move(read);
+                    break;
+                case Engine::RecordRead::Partly:
+                    _data = std::move(read);
+                    Memory::ReportOnce(_saveName, "The record under key " + _saveName +
+                                                      " reads only in part (" + problem +
+                                                      "); those fields take their defaults");
+                    break;
+                case Engine::RecordRead::Unreadable:
+                    Memory::KeepUnreadable(_saveName, problem, Engine::ToJson(T{}));
+                    break;
+            }
         }
         if (MemorySettings::CurrentLevel() >= MemorySettings::DebugMode::Deep) {
             Memory::LogAt(

@@ -1,14 +1,17 @@
 #include "libs/MemorySaveSystem/Memory.h"
 
 #include <cctype>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <map>
+#include <optional>
+#include <set>
 #include <system_error>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
+#include "engine/Data/Json.h"
 #include "libs/MemorySaveSystem/MemorySettings.h"
 #include "libs/MemorySaveSystem/SaveFile.h"
+#include "libs/MemorySaveSystem/StoreText.h"
 
 namespace MemorySaveSystem {
 namespace fs = std::filesystem;
@@ -79,42 +82,23 @@ void AppendQuoted(std::string& out, const std::string& text) {
     out += '"';
 }
 
-// The store object as the file holds it. Only its one array of flat entries is accepted, so a file
-// nested a million levels deep is refused before it is built.
-bool ParseStore(const std::string& text, Store& out, std::string* error) {
-    using Json = nlohmann::ordered_json;
-    try {
-        Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
-            if (depth > 8) throw std::runtime_error("nested too deep");
-            return true;
-        };
-        Json json = Json::parse(text, limitDepth);
-        if (!json.is_object()) throw std::runtime_error("the top level is not an object");
-        Store parsed;
-        auto values = json.find("_values");
-        if (values != json.end() && !values->is_null()) {
-            if (!values->is_array()) throw std::runtime_error("_values is not an array");
-            for (size_t i = 0; i < values->size(); ++i) {
-                const Json& entry = (*values)[i];
-                auto member = [&](const char* name) -> std::string {
-                    auto it = entry.find(name);
-                    if (it == entry.end() || it->is_null()) return {};
-                    if (!it->is_string())
-                        throw std::runtime_error("_values[" + std::to_string(i) + "]." + name +
-                                                 " is not a string");
-                    return it->get<std::string>();
-                };
-                if (!entry.is_object())
-                    throw std::runtime_error("_values[" + std::to_string(i) + "] is not an object");
-                parsed.Add(member("Key"), member("Value"));
-            }
-        }
-        out = std::move(parsed);
-        return true;
-    } catch (const std::exception& e) {
-        if (error != nullptr) *error = e.what();
-        return false;
-    }
+// Keys whose record did not read: their text stays as it stood while the owner stores only what it
+// made from the default.
+struct Hold {
+    std::string defaultText;
+    std::optional<std::string> firstStored;
+};
+
+struct RunState {
+    std::map<std::string, Hold, std::less<>> holds;
+    std::set<std::string, std::less<>> reported;
+    // Set by the first write: from then on save.json is this run's own, never a backup.
+    bool wrote = false;
+};
+
+RunState& RunOf() {
+    static RunState state;
+    return state;
 }
 
 // Reads one file into the store; false with the reason when it is missing, empty or unreadable.
@@ -131,13 +115,36 @@ bool ReadInto(const fs::path& path, std::string* reason, bool* blank) {
         *reason = "is empty";
         return false;
     }
-    Store parsed;
-    if (!ParseStore(*text, parsed, &error)) {
+    StoreText parsed;
+    if (!parsed.Parse(*text, &error)) {
         *reason = "does not parse (" + error + ")";
         return false;
     }
-    Saves() = std::move(parsed);
+    text.reset();
+    for (const std::string& problem : parsed.problems)
+        Engine::Log::Error(Prefix() + " " + path.filename().string() + ": " + problem +
+                           "; that entry is dropped");
+    Store store;
+    for (auto& [key, value] : parsed.entries) store.Add(std::move(key), std::move(value));
+    Saves() = std::move(store);
+    RunOf().holds.clear();
     return true;
+}
+
+// The file must always read back: a key or text that is not UTF-8 never reaches it.
+bool Storable(const std::string& key, const std::string& text) {
+    if (IsValidUtf8(key) && IsValidUtf8(text)) return true;
+    Engine::Log::Error(Prefix() + " A record whose key or text is not UTF-8 is not stored (key " +
+                       Engine::DumpJson(Engine::Json(key)) + ")");
+    return false;
+}
+
+// The file just read whole becomes the backup, unless this run has written save.json itself.
+void KeepAsBackup(const fs::path& path, const fs::path& backup) {
+    if (RunOf().wrote) return;
+    std::string error;
+    if (!SaveFile::KeepBackup(path, backup, &error))
+        Engine::Log::Error(Prefix() + " " + error + "; the previous backup stays");
 }
 }  // namespace
 
@@ -157,9 +164,19 @@ void Memory::Push(Registration registration) {
     Actions().push_back(std::move(registration));
 }
 
+void Memory::Run(const Action& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error);
+    } catch (...) {
+        Engine::Log::Error(Prefix() + " A before-save action threw an unknown exception");
+    }
+}
+
 Memory::ActionId Memory::AddBeforeSaved(Action action) {
     ActionId id = NextActionId()++;
-    Push(Registration{id, std::move(action), {}, std::nullopt});
+    Push(Registration{id, std::move(action), {}, std::nullopt, nullptr});
     return id;
 }
 
@@ -193,11 +210,42 @@ bool Memory::Contains(std::string_view key) {
 
 void Memory::RemoveSave(std::string_view key) {
     Saves().Remove(std::string(key));
+    if (auto hold = RunOf().holds.find(key); hold != RunOf().holds.end()) RunOf().holds.erase(hold);
 }
 
 void Memory::ClearAll() {
     Saves().Clear();
+    RunOf().holds.clear();
     LogAt(1, Prefix() + " All saves cleared");
+}
+
+void Memory::KeepUnreadable(const std::string& key, const std::string& problem, std::string defaultText) {
+    if (Find(key) == nullptr) return;
+    RunOf().holds.try_emplace(key, Hold{std::move(defaultText), std::nullopt});
+    ReportOnce(key, "The record under key " + key + " does not read (" + problem +
+                        "); its text is kept until its owner stores something new");
+}
+
+void Memory::ReportOnce(const std::string& key, const std::string& message) {
+    if (RunOf().reported.insert(key).second) Engine::Log::Warning(Prefix() + " " + message);
+}
+
+bool Memory::Replace(std::string key, std::string text) {
+    auto& holds = RunOf().holds;
+    if (auto it = holds.find(key); it != holds.end()) {
+        Hold& hold = it->second;
+        // What the owner made from the default (first stored after the failed read, or the default
+        // itself) is nothing new; anything else is progress of this run and replaces the old text.
+        if (text == hold.defaultText || !hold.firstStored || *hold.firstStored == text) {
+            if (!hold.firstStored) hold.firstStored = std::move(text);
+            return false;
+        }
+        holds.erase(it);
+    }
+    if (!Storable(key, text)) return false;
+    RemoveSave(key);
+    Saves().Add(std::move(key), std::move(text));
+    return true;
 }
 
 std::vector<std::string> Memory::Keys() {
@@ -208,7 +256,7 @@ int Memory::Count() {
 }
 
 void Memory::Store(std::string key, std::string text) {
-    Saves().Add(std::move(key), std::move(text));
+    if (Storable(key, text)) Saves().Add(std::move(key), std::move(text));
 }
 
 const std::string* Memory::Find(std::string_view key) {
@@ -225,11 +273,15 @@ bool Memory::ReadFromFile() {
     const fs::path path = Path();
     const fs::path backup = BackupPath();
     std::error_code ec;
-    const bool hasBackup = fs::exists(backup, ec);
+    // Links count as present whatever they point to, so a dangling one is set aside, never written through.
+    auto present = [&ec](const fs::path& file) {
+        return fs::symlink_status(file, ec).type() != fs::file_type::not_found && !ec;
+    };
+    const bool hasBackup = present(backup);
     std::string reason;
     bool blank = false;
 
-    if (!fs::exists(path, ec)) {
+    if (!present(path)) {
         if (!hasBackup) {
             LogAt(1, Prefix() + " Save file created");
             if (!SaveFile::CreateEmpty(path))
@@ -241,6 +293,7 @@ bool Memory::ReadFromFile() {
         Engine::Log::Warning(Prefix() + " " + FILE_NAME + " is missing; reading the backup " +
                              backup.filename().string());
     } else if (ReadInto(path, &reason, &blank)) {
+        KeepAsBackup(path, backup);
         LogAt(1, Prefix() + " Read completed");
         return true;
     } else if (blank && !hasBackup) {
@@ -301,22 +354,14 @@ bool Memory::WriteToFile() {
     // A snapshot: an action that registers or removes another changes the list from the next write on,
     // and the write itself always happens.
     std::vector<Registration> actions = Actions();
-    for (const Registration& registration : actions) {
-        if (registration.owner && !registration.owner->IsAlive()) continue;
-        try {
-            registration.action();
-        } catch (const std::exception& error) {
-            Engine::Log::Exception(error);
-        } catch (...) {
-            Engine::Log::Error(Prefix() + " A before-save action threw an unknown exception");
-        }
-    }
+    for (const Registration& registration : actions)
+        if (!registration.owner || registration.owner->IsAlive()) Run(registration.action);
     std::string error;
-    if (!SaveFile::WriteAtomic(Path(), BackupPath(), ToFileText(), &error)) {
+    RunOf().wrote = true;
+    if (!SaveFile::WriteAtomic(Path(), ToFileText(), &error)) {
         Engine::Log::Error(Prefix() + " Write failed: " + error + "; the previous file is kept");
         return false;
     }
-    if (!error.empty()) Engine::Log::Warning(Prefix() + " " + error);
     LogAt(1, Prefix() + " Write completed");
     return true;
 }
@@ -331,5 +376,6 @@ void Memory::DeleteFile() {
 void Memory::ResetForTests() {
     Saves().Clear();
     Actions().clear();
+    RunOf() = RunState{};
 }
 }  // namespace MemorySaveSystem

@@ -15,12 +15,11 @@ class Save {
 public:
     template <class T>
     Save(std::string key, const T& data) {
-        Memory::RemoveSave(key);
         std::string text = Engine::ToJson(data);
         if (MemorySettings::CurrentLevel() >= MemorySettings::DebugMode::Deep)
             Memory::LogAt(
                 2, Memory::MESSAGE_PREFFIX + " Save with key " + key + " and data " + text + " was created");
-        Memory::Store(std::move(key), std::move(text));
+        Memory::Replace(std::move(key), std::move(text));
     }
 };
 }  // namespace MemorySaveSystem

@@ -11,29 +11,14 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/Core/FileText.h"
+#include "libs/MemorySaveSystem/StoreText.h"
+
 namespace MemorySaveSystem {
 namespace fs = std::filesystem;
 namespace {
 std::string ErrnoText(const char* what, const fs::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 std::string FromUtf16(const std::string& bytes, bool bigEndian) {
@@ -71,13 +56,26 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-bool KeepBackup(const fs::path& path, const fs::path& backup, std::string* error) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || info.st_size == 0) return true;
+}  // namespace
+
+std::optional<std::string> SaveFile::ReadText(const fs::path& path, std::string* error) {
+    std::optional<std::string> read = Engine::ReadFileText(path, error, MAX_SIZE);
+    if (!read) return std::nullopt;
+    std::string& bytes = *read;
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        bytes.erase(0, 3);
+        return read;
+    }
+    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') return FromUtf16(bytes, false);
+    if (bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF') return FromUtf16(bytes, true);
+    return read;
+}
+
+bool SaveFile::KeepBackup(const fs::path& path, const fs::path& backup, std::string* error) {
     fs::path staged = backup;
     staged += ".tmp";
     ::unlink(staged.c_str());
-    // A second name for the previous file is instant and needs no copy; not every file system has them.
+    // A second name for the file is instant and needs no copy; not every file system has them.
     bool ok = ::link(path.c_str(), staged.c_str()) == 0;
     if (!ok) {
         std::error_code ec;
@@ -90,33 +88,8 @@ bool KeepBackup(const fs::path& path, const fs::path& backup, std::string* error
     }
     return ok;
 }
-}  // namespace
 
-std::optional<std::string> SaveFile::ReadText(const fs::path& path, std::string* error) {
-    std::error_code ec;
-    auto size = fs::file_size(path, ec);
-    if (!ec && size > MAX_SIZE) {
-        if (error != nullptr) *error = "the file is larger than " + std::to_string(MAX_SIZE) + " bytes";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error != nullptr) *error = ErrnoText("cannot open", path);
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        if (error != nullptr) *error = ErrnoText("cannot read", path);
-        return std::nullopt;
-    }
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return bytes.substr(3);
-    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') return FromUtf16(bytes, false);
-    if (bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF') return FromUtf16(bytes, true);
-    return bytes;
-}
-
-bool SaveFile::WriteAtomic(const fs::path& path, const fs::path& backup, const std::string& text,
-                           std::string* error) {
+bool SaveFile::WriteAtomic(const fs::path& path, const std::string& text, std::string* error) {
     fs::path temp = path;
     temp += ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -135,9 +108,6 @@ bool SaveFile::WriteAtomic(const fs::path& path, const fs::path& backup, const s
         fs::remove(temp, ec);
         return false;
     }
-    // A backup that cannot be kept is reported but does not stop the save itself.
-    std::string backupError;
-    if (!KeepBackup(path, backup, &backupError) && error != nullptr) *error = backupError;
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         if (error != nullptr) *error = ErrnoText("cannot rename the new save over", path);
         ::unlink(temp.c_str());

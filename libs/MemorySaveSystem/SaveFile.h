@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,13 +10,16 @@ namespace MemorySaveSystem {
 // The file operations of the save store. Every failure is a value with a reason, never a throw.
 class SaveFile {
 public:
-    // The whole file as UTF-8 (a UTF-8 or UTF-16 byte-order mark is detected and dropped); empty when it
-    // cannot be read. Files over the size limit count as unreadable.
+    // The whole file as UTF-8 (a UTF-8 or UTF-16 byte-order mark is detected and dropped); nullopt when it
+    // cannot be read: not a regular file, over the size limit, or a read error.
     static std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* error);
-    // Writes the text to `path`.tmp, flushes it to the disk and renames it over `path`; the file that
-    // was at `path` (when it is not empty) becomes `backup`. At any moment `path` is a whole file.
-    static bool WriteAtomic(const std::filesystem::path& path, const std::filesystem::path& backup,
-                            const std::string& text, std::string* error);
+    // Writes the text to `path`.tmp, flushes it to the disk and renames it over `path`. At any moment
+    // `path` is a whole file.
+    static bool WriteAtomic(const std::filesystem::path& path, const std::string& text, std::string* error);
+    // Makes `backup` a copy of the file at `path` (a second link where the file system allows), replacing
+    // the previous backup in one rename.
+    static bool KeepBackup(const std::filesystem::path& path, const std::filesystem::path& backup,
+                           std::string* error);
     // Renames a file to "<name>.corrupt-<UTC time>" (with a number when that exists); the new path, or
     // empty when it could not be moved.
     static std::filesystem::path SetAside(const std::filesystem::path& path);

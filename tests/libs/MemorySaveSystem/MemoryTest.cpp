@@ -112,7 +112,7 @@ TEST_F(MemoryStore, BeforeSaveActions) {
     EXPECT_EQ(order, (std::vector<std::string>{"throws", "last", "added"}));
 }
 
-TEST_F(MemoryStore, ActionOfADeletedObjectIsSkipped) {
+TEST_F(MemoryStore, ActionOfADeletedComponentRunsAsItGoesThenNoMore) {
     struct Saver : Engine::Component {
         int* runs = nullptr;
         void Store() { ++*runs; }
@@ -125,8 +125,9 @@ TEST_F(MemoryStore, ActionOfADeletedObjectIsSkipped) {
     ASSERT_TRUE(Memory::WriteToFile());
     Engine::Destroy(object);
     Engine::PlayerLoop::RunFrame();
+    EXPECT_EQ(runs, 2) << "its last state is stored as it goes";
     ASSERT_TRUE(Memory::WriteToFile());
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 2) << "and the write skips it";
 }
 
 TEST_F(MemoryStore, AbsentKeysGiveDefaultsAndAreStillLoggedAtDeep) {
@@ -166,8 +167,13 @@ TEST_F(MemoryStore, RecordTextsReadLeniently) {
     Memory::Store("F", "0,75");
     Nested n = Load<Nested>("N");
     EXPECT_EQ(n.Step, 3) << "unknown members are ignored, missing ones keep defaults";
+    Memory::Store("PART", R"({"Step":"three","Name":"kept"})");
     EXPECT_EQ(Load<Nested>("BAD").Data().Step, 0);
-    EXPECT_TRUE(log.Contains("The record under key BAD does not read"));
+    EXPECT_TRUE(log.Contains("The record under key BAD reads only in part"));
+    Nested part = Load<Nested>("PART");
+    EXPECT_EQ(part.Name, "kept") << "a field of the wrong type costs that field, not the record";
+    (void)Load<Nested>("PART").Data();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "each record is reported once";
     EXPECT_EQ(*Memory::Find("BAD"), R"({"Step":"three"})") << "kept until its owner stores again";
     EXPECT_EQ(Load<float>("F").Data(), 0.75f) << "the legacy decimal comma";
 }
@@ -208,7 +214,8 @@ TEST_F(MemoryStore, DeleteFileRemovesSaveAndBackupButNotTheStore) {
     Memory::DeleteFile();
     Save("A", Score{1});
     ASSERT_TRUE(Memory::WriteToFile());
-    ASSERT_TRUE(Memory::WriteToFile());
+    Memory::ResetForTests();
+    ASSERT_TRUE(Memory::ReadFromFile());
     ASSERT_TRUE(std::filesystem::exists(BackupPath()));
     Memory::DeleteFile();
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
@@ -216,15 +223,59 @@ TEST_F(MemoryStore, DeleteFileRemovesSaveAndBackupButNotTheStore) {
     EXPECT_TRUE(Memory::Contains("A"));
 }
 
-TEST_F(MemoryStore, WriteKeepsThePreviousFileAsBackup) {
-    Save("ROUND", 1);
-    ASSERT_TRUE(Memory::WriteToFile());
-    EXPECT_FALSE(std::filesystem::exists(BackupPath()));
-    Save("ROUND", 2);
-    ASSERT_TRUE(Memory::WriteToFile());
-    EXPECT_NE(ReadFile(BackupPath()).find("\"Value\": \"1\""), std::string::npos);
-    EXPECT_NE(ReadFile(SavePath()).find("\"Value\": \"2\""), std::string::npos);
+// The backup is the file the run started from: one bad run can be undone however often it wrote.
+TEST_F(MemoryStore, BackupIsTheFileReadAtStartAndWritesNeverTouchIt) {
+    const std::string start = R"({"_values":[{"Key":"ROUND","Value":"1"}]})";
+    WriteFile(SavePath(), start);
+    ASSERT_TRUE(Memory::ReadFromFile());
+    EXPECT_EQ(ReadFile(BackupPath()), start);
+    for (int round = 2; round < 8; ++round) {
+        Save("ROUND", round);
+        ASSERT_TRUE(Memory::WriteToFile());
+    }
+    ASSERT_TRUE(Memory::ReadFromFile()) << "a read after the run's own write";
+    EXPECT_EQ(ReadFile(BackupPath()), start) << "neither the writes nor a later read replace it";
+    EXPECT_NE(ReadFile(SavePath()).find("\"Value\": \"7\""), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder / "save.json.tmp"));
+}
+
+// A record that does not read stays as it was while its owner stores only what it made from defaults.
+TEST_F(MemoryStore, AnUnreadableRecordIsKeptUntilItsOwnerHasSomethingNew) {
+    WriteFile(SavePath(), R"({"_values":[{"Key":"S","Value":"garbage"},{"Key":"D","Value":"[1"}]})");
+    ASSERT_TRUE(Memory::ReadFromFile());
+    EXPECT_EQ(Load<Score>("S").Data().Score, 0);
+    EXPECT_EQ(Load<Score>("S").Data().Score, 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "logged once";
+    Save("S", Score{0});
+    Save("S", Score{0});
+    EXPECT_EQ(*Memory::Find("S"), "garbage") << "the default is nothing new";
+    (void)Load<std::vector<int>>("D").Data();
+    Save("D", std::vector<int>{4, 5});
+    Save("D", std::vector<int>{4, 5});
+    EXPECT_EQ(*Memory::Find("D"), "[1") << "nor is the owner's first store, made from the default";
+    ASSERT_TRUE(Memory::WriteToFile());
+    EXPECT_NE(ReadFile(SavePath()).find(R"("Value": "garbage")"), std::string::npos);
+    Save("S", Score{3});
+    EXPECT_EQ(*Memory::Find("S"), R"({"Score":3.0})") << "progress replaces it";
+    Save("D", std::vector<int>{6});
+    EXPECT_EQ(*Memory::Find("D"), "[6]");
+}
+
+// Keys and texts that are not UTF-8 are refused at the store, so the file always reads back; in a file,
+// such an entry costs itself alone.
+TEST_F(MemoryStore, TextThatIsNotUtf8NeverReachesTheFileAndCostsOnlyItsEntry) {
+    Save("GOOD", 1);
+    Save("BAD\xff", 2);
+    Memory::Store("ALSO\xc3", "3");
+    EXPECT_EQ(Memory::Keys(), std::vector<std::string>{"GOOD"});
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    ASSERT_TRUE(Memory::WriteToFile());
+    WriteFile(SavePath(), "{\"_values\":[{\"Key\":\"A\",\"Value\":\"1\"},{\"Key\":\"B\xfe\",\"Value\":\"2\"},"
+                          "{\"Key\":\"C\",\"Value\":\"\\ud800\"},7,{\"Key\":\"D\",\"Value\":\"4\"}]}");
+    ASSERT_TRUE(Memory::ReadFromFile());
+    EXPECT_EQ(Memory::Keys(), (std::vector<std::string>{"A", "D"}));
+    EXPECT_TRUE(log.Contains("_values[1].Key is not UTF-8"));
+    EXPECT_TRUE(log.Contains("_values[3] is not an object"));
 }
 
 TEST_F(MemoryStore, FailedWriteIsReportedAndKeepsTheOldFile) {
@@ -253,6 +304,10 @@ struct ReadCase {
 const char* const GOOD1 = R"({"_values":[{"Key":"ROUND","Value":"1"}]})";
 const char* const GOOD2 = "\xEF\xBB\xBF{\"_values\":[{\"Key\":\"ROUND\",\"Value\":\"2\"}]}";
 
+// Nested 10,000 levels, then another member.
+const std::string DEEP = std::string(R"({"_values": [{"Key": "X", "Deep": )") + std::string(10000, '[') +
+                         std::string(10000, ']') + R"(, "Value": "1"}]})";
+
 const ReadCase READ_CASES[] = {
     {"NoFiles", nullptr, nullptr, true, nullptr, 0},
     {"GoodWithByteOrderMark", GOOD2, nullptr, true, "2", 0},
@@ -264,6 +319,9 @@ const ReadCase READ_CASES[] = {
      "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
      GOOD1, true, "1", 1},
     {"MissingMainReadsBackup", nullptr, GOOD1, true, "1", 0},
+    {"NullValuesReadsBackup", R"({"_values": null})", GOOD1, true, "1", 1},
+    {"TwoValuesReadsBackup", R"({"_values": [{"Key":"ROUND","Value":"3"}], "_values": []})", GOOD1, true, "1", 1},
+    {"DeepValueThenAMemberReadsBackup", DEEP.c_str(), GOOD1, true, "1", 1},
     {"UnreadableWithoutBackup", "garbage", nullptr, false, nullptr, 1},
     {"BothUnreadable", "garbage", "", false, nullptr, 2},
 };
