@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "engine/Core/Paths.h"
 #include "engine/Data/Json.h"
@@ -18,6 +19,10 @@ struct Store {
     // Paths that failed for good this run, so every caller sees the same null without re-reading.
     std::set<std::string, std::less<>> failed;
     std::vector<std::string> errors;
+    // The asset whose OnLoad runs: errors reported meanwhile are its own.
+    ScriptableObject* loading = nullptr;
+    // Save keys of the loaded assets, to the asset that has each.
+    std::map<std::string, ScriptableObject*, std::less<>> saveKeys;
 };
 
 Store& State() {
@@ -45,6 +50,7 @@ bool Resources::IsValidPath(std::string_view path) {
 void Resources::ReportError(const std::string& error) {
     Log::Error(error);
     State().errors.push_back(error);
+    if (State().loading != nullptr) State().loading->_loadFailed = true;
 }
 
 const std::vector<std::string>& Resources::Errors() { return State().errors; }
@@ -91,7 +97,20 @@ ScriptableObject* Resources::LoadObject(std::string_view path, DataContext* refe
         Log::Error(error, asset);
         store.errors.push_back(error);
     }
+    if (!context.Ok()) asset->_loadFailed = true;
+    ScriptableObject* outer = std::exchange(store.loading, asset);
     asset->OnLoad();
+    store.loading = outer;
+    for (const std::string& key : asset->SaveKeys()) {
+        auto [it, added] = store.saveKeys.emplace(key, asset);
+        if (added) continue;
+        // Both would store over one record; the later one is the error and stores nothing.
+        asset->_loadFailed = true;
+        std::string error = display + ": object '" + asset->GetName() + "': save key '" + key +
+                            "' is already used by resources/" + it->second->ResourcePath() + ".json";
+        Log::Error(error, asset);
+        store.errors.push_back(error);
+    }
     return asset;
 }
 
@@ -123,6 +142,7 @@ void Resources::UnloadAll() {
     Store& store = State();
     for (auto it = store.loadOrder.rbegin(); it != store.loadOrder.rend(); ++it) (*it)->OnUnload();
     store.loadOrder.clear();
+    store.saveKeys.clear();
     store.assets.clear();
     store.failed.clear();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/Core/Object.h"
 
@@ -18,6 +19,9 @@ public:
 
     // "FossilStats/Ammonite" for an asset from data/resources; empty for copies and code-made instances.
     const std::string& ResourcePath() const { return _resourcePath; }
+    // True when loading it from its file reported an error (a field, a reference, its own checks, a save
+    // key another asset has): an asset that is not what its file meant never stores over its records.
+    bool LoadFailed() const { return _loadFailed; }
 
     // A fresh instance with its defaults, OnLoad already run.
     template <class T>
@@ -31,11 +35,15 @@ public:
 protected:
     virtual void OnLoad() {}
     virtual void OnUnload() {}
+    // The keys this asset stores its records under, known once it has loaded; two loaded assets may not
+    // share one.
+    virtual std::vector<std::string> SaveKeys() const { return {}; }
 
 private:
     friend class Resources;
     friend std::unique_ptr<ScriptableObject> InstantiateAsset(const ScriptableObject& original);
     std::string _resourcePath;
+    bool _loadFailed = false;
 };
 
 // A copy of the asset with its serialized fields, named "<name>(Clone)", OnLoad run; null when the asset's

@@ -45,6 +45,7 @@ void Cycle::Check() {
 }
 
 void Cycle::SaveAction() {
+    if (LoadFailed()) return;
     if (_workInRealTime) MemorySaveSystem::Save(SaveKey(), SaveData{FormatUtc(Engine::WallClock::UtcNow())});
 }
 

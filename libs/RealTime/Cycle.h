@@ -52,6 +52,9 @@ public:
     float _daysInterval = 0;
     bool _workInRealTime = true;
 
+protected:
+    std::vector<std::string> SaveKeys() const override { return {SaveKey()}; }
+
 private:
     void SaveAction();
     Engine::Task Poll();

@@ -22,6 +22,7 @@ void Currency::Init() {
 }
 
 void Currency::SaveScore() {
+    if (LoadFailed()) return;
     MemorySaveSystem::Save(SAVE_KEY(), SaveData{_score});
 }
 }  // namespace Core::Economics

@@ -35,6 +35,9 @@ public:
     void Reflect(Engine::Reflector& reflector) override { ScriptableObject::Reflect(reflector); }
     virtual const std::string& SAVE_KEY() const = 0;
 
+protected:
+    std::vector<std::string> SaveKeys() const override { return {SAVE_KEY()}; }
+
 private:
     void SaveScore();
 

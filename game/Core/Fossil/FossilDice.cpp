@@ -84,7 +84,8 @@ void FossilDice::LoadValues() {
         if (save.DataID.empty()) continue;
         for (FossilDiceValue& value : _values)
             if (value.DataID() == save.DataID) {
-                value.SetWeight(save.Weight);
+                // A saved weight obeys the same bounds as the weights the draws move.
+                value.SetWeight(std::clamp(save.Weight, MIN_WEIGHT, MAX_WEIGHT));
                 break;
             }
     }
@@ -104,6 +105,7 @@ std::vector<FossilData*> FossilDice::Values() {
 }
 
 void FossilDice::SaveValues() {
+    if (LoadFailed()) return;
     SaveData data;
     data.Saves.reserve(_values.size());
     for (const FossilDiceValue& value : _values) data.Saves.push_back({value.Weight(), value.DataID()});

@@ -90,6 +90,7 @@ public:
 protected:
     void OnLoad() override;
     void OnUnload() override;
+    std::vector<std::string> SaveKeys() const override { return {SaveKey()}; }
 
 private:
     void LoadValues();

@@ -107,6 +107,12 @@ InstrumentUsedArgs FossilInstrument::UseInstrument(IPiece& piece, const glm::vec
 }
 
 void FossilInstrument::PerformSave() {
+    // Broken content (here or in the kind's tables) must not lower the saved level for good.
+    if (LoadFailed() || (_data && _data->LoadFailed())) {
+        MemorySaveSystem::Memory::ReportOnce(
+            SaveKey(), GetName() + " or its kind did not load whole; its record " + SaveKey() + " is left as it is");
+        return;
+    }
     float health = _health ? _health->Value() : -1.0f;
     if (!std::isfinite(health) || (_data && _data->Immortal())) health = -1;
     MemorySaveSystem::Save(SaveKey(), InstrumentSave{_level, health});

@@ -87,6 +87,7 @@ public:
 
 protected:
     void OnLoad() override;
+    std::vector<std::string> SaveKeys() const override { return {SaveKey()}; }
 
 private:
     void InvokeDie(Health::IHP* hp);

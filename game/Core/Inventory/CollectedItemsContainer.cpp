@@ -190,8 +190,20 @@ void CollectedItemsContainer::Init() {
         _keptRecords.push_back(*text);
         return;
     }
-    if (record.contains("ExtraSlots") && record["ExtraSlots"].is_number_integer())
-        for (int i = std::max(0, record["ExtraSlots"].get<int>()); i > 0; --i) AddExtraSlot();
+    if (record.contains("ExtraSlots") && record["ExtraSlots"].is_number_integer()) {
+        // Compared as the widest integer first: a saved count is outside input like any other.
+        const Engine::Json& slots = record["ExtraSlots"];
+        long long saved = slots.is_number_unsigned()
+                              ? static_cast<long long>(std::min<uint64_t>(slots.get<uint64_t>(), INT64_MAX))
+                              : slots.get<long long>();
+        _extraSlots = static_cast<int>(std::clamp<long long>(saved, 0, MAX_EXTRA_SLOTS));
+        if (_extraSlots != saved)
+            Engine::Log::Warning("Container " + GetName() + ": " + std::to_string(saved) +
+                                     " saved extra slots are more than the " + std::to_string(MAX_EXTRA_SLOTS) +
+                                     " any upgrade sells; " + std::to_string(_extraSlots) + " are kept",
+                                 this);
+        SetMaxCapacity(_limit + _extraSlots);
+    }
     if (!record.contains("Items") || !record["Items"].is_array()) return;
     for (const Engine::Json& item : record["Items"]) {
         SedimentaryRockSave save;
@@ -227,6 +239,7 @@ void CollectedItemsContainer::UpdateRockScreenshots() {
 }
 
 void CollectedItemsContainer::SaveItems() {
+    if (LoadFailed()) return;
     Engine::Json items = Engine::Json::array();
     for (const auto& entry : _takenItems) {
         ICollectableItem* item = entry->Item();
@@ -255,8 +268,7 @@ void CollectedItemsContainer::SaveItems() {
     record["ExtraSlots"] = _extraSlots;
     // Stored as its JSON text: the kept records are not items this build can read, so they do not go
     // through the typed record.
-    MemorySaveSystem::Memory::RemoveSave(SAVE_KEY);
-    MemorySaveSystem::Memory::Store(SAVE_KEY, Engine::DumpJson(record));
+    MemorySaveSystem::Memory::Replace(SAVE_KEY, Engine::DumpJson(record));
 }
 
 float CollectedItemsUpgrader::Cost() const {

@@ -99,6 +99,9 @@ public:
     void UpdateRockScreenshots();
     void SaveItems();
 
+    // No upgrade sells more extra slots than this; a saved count beyond it is taken down to it.
+    static constexpr int MAX_EXTRA_SLOTS = 100;
+
     const std::string& SaveKey() const { return SAVE_KEY; }
     Engine::GameObject* Holder() const { return _container.Get(); }
     int ExtraSlots() const { return _extraSlots; }
@@ -111,6 +114,9 @@ public:
 
 protected:
     void OnUnload() override;
+    std::vector<std::string> SaveKeys() const override {
+        return {SAVE_KEY == DEFAULT_SAVE_KEY ? std::string(DEFAULT_SAVE_KEY) + GetName() : SAVE_KEY};
+    }
 
 private:
     std::unique_ptr<CollectableItemInventoryData> Detach(CollectableItemInventoryData& entry);

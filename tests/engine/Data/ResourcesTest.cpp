@@ -49,6 +49,16 @@ public:
 
 class Other : public Engine::ScriptableObject {};
 
+// An asset that stores a record under the key its file names.
+class Keyed : public Engine::ScriptableObject {
+public:
+    std::string _key;
+    void Reflect(Engine::Reflector& r) override { r("_key", _key); }
+
+protected:
+    std::vector<std::string> SaveKeys() const override { return {_key}; }
+};
+
 struct Holder {
     Engine::Ref<Stats> Target;
     template <class V>
@@ -65,8 +75,33 @@ protected:
         Engine::TypeRegistry::Asset<Stats>("Stats");
         Engine::TypeRegistry::Asset<BossStats>("BossStats");
         Engine::TypeRegistry::Asset<Other>("Other");
+        Engine::TypeRegistry::Asset<Keyed>("Keyed");
     }
 };
+
+// Two assets storing under one key would overwrite each other's record (a container keyed
+// "SOFT_CURRENCY", say): the later is an error at load, which the data lint sees, and stores nothing.
+TEST_F(ResourcesTest, TwoAssetsWithOneSaveKeyAreAnErrorAndTheSecondIsMarkedFailed) {
+    WriteAsset("Money/Soft", R"({"type": "Keyed", "_key": "SOFT_CURRENCY"})");
+    WriteAsset("Bags/Backpack", R"({"type": "Keyed", "_key": "SOFT_CURRENCY"})");
+    WriteAsset("Bags/Store", R"({"type": "Keyed", "_key": "STORE"})");
+    std::vector<Keyed*> all = Engine::Resources::LoadAll<Keyed>();
+    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(Engine::Resources::Errors().size(), 1u);
+    EXPECT_EQ(Engine::Resources::Errors()[0],
+              "resources/Money/Soft.json: object 'Soft': save key 'SOFT_CURRENCY' is already used by "
+              "resources/Bags/Backpack.json");
+    EXPECT_FALSE(all[0]->LoadFailed());
+    EXPECT_FALSE(all[1]->LoadFailed());
+    EXPECT_TRUE(all[2]->LoadFailed());
+}
+
+TEST_F(ResourcesTest, AnAssetWithABadFieldOrAFailedCheckIsMarkedFailed) {
+    WriteAsset("Good", R"({"type": "Stats", "_damage": 2})");
+    WriteAsset("Bad", R"({"type": "Stats", "_damage": "lots"})");
+    EXPECT_FALSE(Engine::Resources::Load<Stats>("Good")->LoadFailed());
+    EXPECT_TRUE(Engine::Resources::Load<Stats>("Bad")->LoadFailed());
+}
 
 TEST_F(ResourcesTest, OneInstancePerPathNamedAfterTheFileWithItsFields) {
     WriteAsset("Fossils/Ammonite", R"({"type": "Stats", "_damage": 2.5, "_range": {"Max": 4}, "_tags": ["a", "b"]})");

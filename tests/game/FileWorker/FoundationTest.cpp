@@ -137,3 +137,24 @@ TEST_F(Foundation, UnreadableFileIsSetAsideAndSavingGoesOn) {
     EXPECT_EQ(Writes(), 4);
     EXPECT_THAT(FileKeys(), IsSupersetOf({"LAST_LOGIN", "TUTURIAL_PROGRESS"}));
 }
+
+// The scene change destroys the old scene's objects before it writes the file: a component's changes since
+// the last write are stored as it goes, so the write that follows has them.
+TEST_F(Foundation, ASceneComponentsLastChangesReachTheFileAtTheSceneChange) {
+    struct Counter : Engine::Component {
+        int taps = 0;
+        void Store() { MemorySaveSystem::Save("TAPS", taps); }
+    };
+    ASSERT_TRUE(Engine::Startup::Run());
+    ASSERT_EQ(Engine::World::ActiveScene().GetName(), "Loader");
+    auto& counter = Engine::GameObject::Create("counter").AddComponent<Counter>();
+    Memory::AddBeforeSaved(&counter, &Counter::Store);
+    counter.taps = 7;
+    for (int i = 0; i < 4; ++i) Engine::PlayerLoop::RunFrame();
+    ASSERT_NE(Engine::World::ActiveScene().GetName(), "Loader");
+    auto json = nlohmann::ordered_json::parse(ReadFile(SavePath()));
+    std::string taps;
+    for (const auto& entry : json["_values"])
+        if (entry["Key"] == "TAPS") taps = entry["Value"];
+    EXPECT_EQ(taps, "7");
+}
