@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -21,6 +22,19 @@
 #include "game/Setup/GameSetup.h"
 
 namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void RequestStop(int signal) { stopSignal = signal; }
+
+// A termination, an interrupt or a hang-up ends the run like a closed window: the loop stops, the game
+// quits and saves. The handler only records the signal; a second one while quitting is the same request.
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
 struct Options {
     std::optional<std::string> dataDir;
     bool headless = false;
@@ -90,11 +104,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace Engine;
+    StopOnSignals();
     if (!Paths::SetDataFolder(options->dataDir ? std::filesystem::path(*options->dataDir)
                                                : Paths::DefaultDataFolder()))
         return 1;
     Log::OpenFile(Paths::DataFolder() / "vastrel.log");
-    Log::Info("Vastrel starts; data folder " + Paths::DataFolder().string());
+    Log::Info("Vastrel starts; data folder " + Paths::DataFolder().string() + ", content folder " +
+              Paths::ContentFolder().string());
 
     Screen::SetSize(options->width, options->height);
     Input::Install();
@@ -134,9 +150,11 @@ int main(int argc, char** argv) {
         else
             PlayerLoop::RunFrames(1);
     };
-    for (int i = 0;
-         (frames < 0 || i < frames) && PlayerLoop::IsPlaying() && !(window && window->CloseRequested()); ++i)
+    for (int i = 0; (frames < 0 || i < frames) && PlayerLoop::IsPlaying() && !(window && window->CloseRequested()) &&
+                    stopSignal == 0;
+         ++i)
         runFrame(i);
+    if (stopSignal != 0) Log::Info("Vastrel stops on signal " + std::to_string(stopSignal));
     PlayerLoop::Quit();
     AdNetwork::SetPresenter(nullptr);
     Resources::UnloadAll();
