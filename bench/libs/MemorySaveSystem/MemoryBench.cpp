@@ -1,4 +1,4 @@
-// Writing the save: the store's whole write (serialize, temporary file, flush, backup link, rename)
+// Reading the save, and writing it: the store's whole write (serialize, temporary file, flush, backup link, rename)
 // against the least any durable save can do with the same bytes (one write, flush, rename).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -46,6 +46,20 @@ void FillStore(int records) {
             "FOSSIL_INSTRUMENT_" + std::to_string(i),
             Record{i % 10 + 1, 0.75f * i, "Item \"" + std::to_string(i) + "\"", {1, 2, 3, i}});
 }
+
+// Reading grows with the file alone: 80,000 entries cost about 160 times 500 (the reader used to be
+// quadratic there).
+void BM_ReadStore(benchmark::State& state) {
+    Folder();
+    Memory::ResetForTests();
+    for (int i = 0; i < state.range(0); ++i)
+        Memory::Store("FOSSIL_INSTRUMENT_" + std::to_string(i), R"({"Level":3,"Health":50.5,"Name":"Item \"x\""})");
+    if (!Memory::WriteToFile()) state.SkipWithError("write failed");
+    for (auto _ : state)
+        if (!Memory::ReadFromFile() || Memory::Count() != state.range(0)) state.SkipWithError("read failed");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Memory::ToFileText().size()));
+}
+BENCHMARK(BM_ReadStore)->Arg(500)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteStore(benchmark::State& state) {
     Folder();
