@@ -104,6 +104,44 @@ struct Scope {
     bool relative = false;
 };
 
+// A component read from data whose type declares required references, checked once references resolve.
+struct RequiredCheck {
+    Component* component;
+    const TypeInfo* info;
+    std::string location;
+};
+
+// Writes a field through a context that only notes whether any reference in it is set.
+class ReferenceProbe final : public DataContext {
+public:
+    bool set = false;
+    Json WriteReference(const Object* target) override {
+        if (target != nullptr) set = true;
+        return nullptr;
+    }
+};
+
+class RequiredFieldVisitor final : public Reflector {
+public:
+    explicit RequiredFieldVisitor(const std::vector<std::string>& names)
+        : seen(names.size(), false), set(names.size(), false), _names(names) {}
+    std::vector<bool> seen;
+    std::vector<bool> set;
+    void Visit(std::string_view name, FieldRef field) override {
+        for (size_t i = 0; i < _names.size(); ++i) {
+            if (_names[i] != name) continue;
+            seen[i] = true;
+            ReferenceProbe probe;
+            Json out;
+            field.ops->write(field.field, out, probe);
+            set[i] = probe.set;
+        }
+    }
+
+private:
+    const std::vector<std::string>& _names;
+};
+
 struct PendingReference {
     std::string path;
     std::string component;
@@ -135,6 +173,7 @@ public:
     std::vector<std::string> errors;
     std::vector<std::pair<GameObject*, bool>> tops;
     std::vector<PendingReference> pending;
+    std::vector<RequiredCheck> required;
 
     Scope& NewScope(bool relative) {
         Scope& scope = _scopes.emplace_back();
@@ -186,6 +225,22 @@ public:
             }
         }
         return object;
+    }
+
+    // Runs after Resolve, so scene references and a scene's overrides of a template count.
+    void CheckRequired(const std::string& runFile) {
+        for (const RequiredCheck& check : required) {
+            RequiredFieldVisitor visitor(check.info->requiredReferences);
+            check.component->Reflect(visitor);
+            std::string within = check.location.rfind(runFile, 0) == 0 ? "" : " (in " + runFile + ")";
+            for (size_t i = 0; i < visitor.seen.size(); ++i) {
+                std::string field = check.location + "." + check.info->requiredReferences[i] + "'" + within;
+                if (!visitor.seen[i])
+                    errors.push_back(field + ": the type has no such field");
+                else if (!visitor.set[i])
+                    errors.push_back(field + ": a required reference is not set");
+            }
+        }
     }
 
     void Resolve() {
@@ -373,6 +428,8 @@ private:
             made.release();
             object.Attach(std::unique_ptr<Component>(component));
             ReadFields(entry, *component, context, {"type"});
+            if (!info->requiredReferences.empty())
+                required.push_back({component, info, context.file + ", object '" + context.object + "', field '" + type});
         }
     }
 
@@ -481,6 +538,7 @@ public:
             for (const Json& object : objects) builder.Object(object, nullptr, scope, file, {}, true);
         }
         builder.Resolve();
+        if (builder.errors.empty()) builder.CheckRequired(file);
         staged->_errors = std::move(builder.errors);
         for (auto& [object, active] : builder.tops) staged->_roots.emplace_back(object->Handle(), active);
         if (!staged->Ok()) staged->Discard();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +31,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Object>()> create;
     bool (*isInstance)(const Object&) = nullptr;
     std::vector<MethodInfo> methods;
+    // Reference fields (or event and list fields) the type cannot work without: loading a scene or template
+    // whose copy of the type leaves one of them empty is an error.
+    std::vector<std::string> requiredReferences;
 };
 
 template <class T>
@@ -118,6 +123,15 @@ public:
             };
         }
         return Store(std::move(info));
+    }
+
+    // Declares fields that data must set (see TypeInfo::requiredReferences).
+    TypeBuilder& Requires(std::initializer_list<std::string_view> fields) {
+        for (std::string_view field : fields)
+            if (std::find(_info.requiredReferences.begin(), _info.requiredReferences.end(), field) ==
+                _info.requiredReferences.end())
+                _info.requiredReferences.emplace_back(field);
+        return *this;
     }
 
 private:

@@ -129,6 +129,7 @@ void RegisterTypes() {
     TypeRegistry::Component<UserInput::PinchInput>("PinchInput");
     TypeRegistry::Component<Korvath::UserInput::SimpleWorldClickHandler>("SimpleWorldClickHandler");
     TypeRegistry::Component<Korvath::UserInput::TouchInputReceive>("TouchInputReceive");
-    TypeRegistry::Component<Vibration::FossilInstrumentVibration>("FossilInstrumentVibration");
+    TypeRegistry::Component<Vibration::FossilInstrumentVibration>("FossilInstrumentVibration")
+        .Requires({"_instrumentBox"});
 }
 }  // namespace Core

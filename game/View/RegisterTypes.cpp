@@ -112,16 +112,20 @@ void RegisterTypes() {
         .Method("OnSwipe", &SwipePageSubsciber::OnSwipe)
         .Method("OnSwipeEnd", &SwipePageSubsciber::OnSwipeEnd);
     TypeRegistry::Component<Tab>("Tab").Method("Enable", &Tab::Enable);
-    TypeRegistry::Component<CoinEffect::MoneyEffectLinker>("MoneyEffectLinker");
+    TypeRegistry::Component<CoinEffect::MoneyEffectLinker>("MoneyEffectLinker")
+        .Requires({"_starter", "_instrumentManager"});
     TypeRegistry::Component<CurrencyContainerSystem::EffectLinker>("EffectLinker");
     TypeRegistry::Component<CoinEffect::MoneyStarter>("MoneyStarter")
         .Method("StartAnimation",
-                static_cast<void (CoinEffect::MoneyStarter::*)()>(&CoinEffect::MoneyStarter::StartAnimation));
+                static_cast<void (CoinEffect::MoneyStarter::*)()>(&CoinEffect::MoneyStarter::StartAnimation))
+        .Requires({"_object_PREFAB"});
     TypeRegistry::Component<Korvath::LifeTime>("LifeTime");
-    TypeRegistry::Component<Korvath::RockHitEffectInput>("RockHitEffectInput");
+    TypeRegistry::Component<Korvath::RockHitEffectInput>("RockHitEffectInput")
+        .Requires({"_effect_PREFAB", "_fossilInstrumentManager"});
     TypeRegistry::Component<Korvath::CoinEffect>("CoinEffect");
-    TypeRegistry::Component<Fossil::FossilHealthListener>("FossilHealthListener");
-    TypeRegistry::Component<Common::StonePieceHealthPanel>("StonePieceHealthPanel");
+    TypeRegistry::Component<Fossil::FossilHealthListener>("FossilHealthListener").Requires({"_holder"});
+    TypeRegistry::Component<Common::StonePieceHealthPanel>("StonePieceHealthPanel")
+        .Requires({"_instrumentManager"});
     TypeRegistry::Component<FossilInstruments::InstrumentIconInit>("InstrumentIconInit");
     TypeRegistry::Component<FossilInstruments::HitsLeftLabel>("HitsLeftLabel");
     TypeRegistry::Component<FossilInstruments::InstrumentImage>("InstrumentImage");
@@ -132,10 +136,12 @@ void RegisterTypes() {
     TypeRegistry::Component<FossilInstruments::SelectInstrumentButton>("SelectInstrumentButton");
     TypeRegistry::Component<FossilInstruments::InstrumentPanelInit>("InstrumentPanelInit")
         .Method("Destroy", &FossilInstruments::InstrumentPanelInit::Destroy);
-    TypeRegistry::Component<FossilInstruments::BrokenInstrumentListener>("BrokenInstrumentListener");
+    TypeRegistry::Component<FossilInstruments::BrokenInstrumentListener>("BrokenInstrumentListener")
+        .Requires({"restoreInstrument_PREFAB", "_instrumentBox"});
     TypeRegistry::Component<FossilInstruments::InstrumentRestoreCheckButton>("InstrumentRestoreCheckButton");
     TypeRegistry::Component<FossilInstruments::InstrumentRestoreButton>("InstrumentRestoreButton")
-        .Method("Restore", &FossilInstruments::InstrumentRestoreButton::Restore);
+        .Method("Restore", &FossilInstruments::InstrumentRestoreButton::Restore)
+        .Requires({"_instrumentBox"});
     TypeRegistry::Component<FossilInstruments::InstrumentRestoreLabel>("InstrumentRestoreLabel");
     TypeRegistry::Component<FossilInstruments::InstrumentUpgrade>("InstrumentUpgrade")
         .Method("Upgrade", &FossilInstruments::InstrumentUpgrade::Upgrade);
@@ -143,10 +149,11 @@ void RegisterTypes() {
     TypeRegistry::Component<FossilInstruments::InstrumentUpgradeCost>("InstrumentUpgradeCost");
     TypeRegistry::Component<FossilInstruments::Sounds::InstrumentSoundEvents>("InstrumentSoundEvents");
     TypeRegistry::Component<Korvath::FossilInstruments::UI::ToolbarImageSwither>("ToolbarImageSwither");
-    TypeRegistry::Component<FossilInstruments::ButtonGroupInstrumentChanger>("ButtonGroupInstrumentChanger");
+    TypeRegistry::Component<FossilInstruments::ButtonGroupInstrumentChanger>("ButtonGroupInstrumentChanger")
+        .Requires({"_group", "_instrumentBox"});
     TypeRegistry::Component<Health::SliderHealthOutput>("SliderHealthOutput");
     TypeRegistry::Component<Health::WholeHeart>("WholeHeart");
-    TypeRegistry::Component<Health::WholeHeartContainer>("WholeHeartContainer");
+    TypeRegistry::Component<Health::WholeHeartContainer>("WholeHeartContainer").Requires({"heart_PREFAB"});
     TypeRegistry::Component<Health::WholeHeartOutput>("WholeHeartOutput");
     TypeRegistry::Component<Rock::FossilDamageEffect>("FossilDamageEffect")
         .Method("PlayEffect", &Rock::DamageFlash::PlayEffect);
@@ -165,7 +172,7 @@ void RegisterTypes() {
     TypeRegistry::Component<Animations::VibrationAnimation>("VibrationAnimation");
     TypeRegistry::Component<CameraComponents::CameraMovement>("CameraMovement");
     TypeRegistry::Component<Fossil::CleanedFossilInfo>("CleanedFossilInfo");
-    TypeRegistry::Component<Fossil::CleanedFossilInfoHolder>("CleanedFossilInfoHolder");
+    TypeRegistry::Component<Fossil::CleanedFossilInfoHolder>("CleanedFossilInfoHolder").Requires({"_holder"});
     TypeRegistry::Component<Fossil::CleanedFossilName>("CleanedFossilName");
     TypeRegistry::Component<Fossil::CleanedFossilNameWithRarity>("CleanedFossilNameWithRarity");
     TypeRegistry::Component<Fossil::CleanedFossilRarity>("CleanedFossilRarity");

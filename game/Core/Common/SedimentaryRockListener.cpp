@@ -168,6 +168,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Component<SedimentaryRockListener>("SedimentaryRockListener")
         .Method("TakeToInventory", &SedimentaryRockListener::TakeToInventory)
         .Method("DestroyCurrent", &SedimentaryRockListener::DestroyCurrent)
-        .Method("InvokeInstantCrush", &SedimentaryRockListener::InvokeInstantCrush);
+        .Method("InvokeInstantCrush", &SedimentaryRockListener::InvokeInstantCrush)
+        .Requires({"instrumentBox", "_collectedItems", "_holder", "point"});
 }
 }  // namespace Core::Common

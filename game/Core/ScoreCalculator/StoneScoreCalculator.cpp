@@ -87,6 +87,7 @@ void StoneScoreCalculatorEvents::Reflect(Engine::Reflector& r) {
 
 void RegisterTypes() {
     Engine::TypeRegistry::Asset<StoneScoreCalculator>("StoneScoreCalculator");
-    Engine::TypeRegistry::Component<StoneScoreCalculatorEvents>("StoneScoreCalculatorEvents");
+    Engine::TypeRegistry::Component<StoneScoreCalculatorEvents>("StoneScoreCalculatorEvents")
+        .Requires({"_holder", "_calculator"});
 }
 }  // namespace Core::ScoreCalculator

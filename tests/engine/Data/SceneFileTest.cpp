@@ -345,3 +345,71 @@ TEST_F(SceneFileTest, ABrokenLayersFileIsReportedOnceAsItself) {
     EXPECT_NE(errors[0].find("line 2"), std::string::npos) << errors[0];
 }
 }  // namespace
+
+namespace {
+// A component that cannot work without its links; the loader must refuse a copy that leaves one empty.
+class Hauler : public Engine::Component {
+public:
+    Engine::Ref<Engine::GameObject> _cart;
+    Engine::Ref<Tuning> _tuning;
+    Engine::EditorEvent<> _onLoaded;
+    std::vector<Engine::Ref<Engine::GameObject>> _stops;
+    float _speed = 1;
+    void Reflect(Engine::Reflector& r) override {
+        r("_cart", _cart)("_tuning", _tuning)("_onLoaded", _onLoaded)("_stops", _stops)("_speed", _speed);
+    }
+};
+class Misdeclared : public Engine::Component {};
+}  // namespace
+
+TEST_F(SceneFileTest, RequiredReferencesLeftEmptyFailNamingFileObjectAndField) {
+    Engine::TypeRegistry::Component<Hauler>("Hauler").Requires({"_cart", "_tuning", "_onLoaded", "_stops"});
+    Engine::TypeRegistry::Component<Misdeclared>("Misdeclared").Requires({"_wheel"});
+    Write(
+        "resources/Prefabs/Haul.json",
+        R"({"name": "Haul", "components": [{"type": "Mover"}, {"type": "Hauler", "_tuning": {"asset": "Tuning/Hard"},
+        "_onLoaded": [{"target": {"ref": ".", "component": "Mover"}, "method": "Jump"}], "_stops": [{"ref": "."}]}]})");
+    const std::string full = R"("_cart": {"ref": "A"}, "_tuning": {"asset": "Tuning/Hard"},
+        "_onLoaded": [{"target": {"ref": "A", "component": "Mover"}, "method": "Jump"}], "_stops": [{"ref": "A"}])";
+    struct Case {
+        const char* name;
+        std::string objects;
+        const char* error;  // null: loads
+    };
+    const Case cases[] = {
+        {"AllSet", R"({"name": "A", "components": [{"type": "Mover"}, {"type": "Hauler", )" + full + "}]}",
+         nullptr},
+        {"EmptyReference",
+         R"({"name": "A", "components": [{"type": "Hauler", "_tuning": {"asset": "Tuning/Hard"}}]})",
+         "scenes/Test.json, object 'A', field 'Hauler._cart': a required reference is not set"},
+        {"NullAsset",
+         R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Hauler", "_tuning": null}]}]})",
+         "scenes/Test.json, object 'A/B', field 'Hauler._tuning': a required reference is not set"},
+        {"UnwiredEvent", R"({"name": "A", "components": [{"type": "Hauler"}]})",
+         "object 'A', field 'Hauler._onLoaded': a required reference is not set"},
+        {"EmptyList", R"({"name": "A", "components": [{"type": "Hauler", "_stops": []}]})",
+         "object 'A', field 'Hauler._stops': a required reference is not set"},
+        {"TemplateLeftEmpty", R"({"name": "A", "children": [{"template": "Prefabs/Haul"}]})",
+         "resources/Prefabs/Haul.json, object 'Haul', field 'Hauler._cart' (in scenes/Test.json): a required "
+         "reference is not set"},
+        {"TemplateFilledByOverride",
+         R"({"template": "Prefabs/Haul", "overrides": {"components": {"Hauler": {"_cart": {"ref": "Haul"}}}}})",
+         nullptr},
+        {"DeclaredFieldMissing", R"({"name": "A", "components": [{"type": "Misdeclared"}]})",
+         "object 'A', field 'Misdeclared._wheel': the type has no such field"},
+    };
+    Engine::LogCapture log;
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        bool loaded = LoadText(R"({"objects": [)" + c.objects + "]}", &errors);
+        if (c.error == nullptr) {
+            EXPECT_TRUE(loaded) << c.name << ": " << (errors.empty() ? "" : errors.front());
+        } else {
+            EXPECT_FALSE(loaded) << c.name;
+            bool found = false;
+            for (const auto& error : errors) found = found || error.find(c.error) != std::string::npos;
+            EXPECT_TRUE(found) << c.name << ": " << (errors.empty() ? "no error" : errors.front());
+        }
+    }
+    EXPECT_FALSE(Engine::Templates::Check("Prefabs/Haul").empty());
+}
