@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Memory::ReadFromFile();
 
     std::vector<std::string> keys = Memory::Keys();
-    std::vector<std::string> values;
-    for (const std::string& key : keys) values.push_back(*Memory::Find(key));
+    // By position: a key may repeat, and each of its entries keeps its own text.
+    std::vector<std::string> values = Memory::Values();
     MemorySaveSystem::StoreText back;
     std::string error;
     if (!back.Parse(Memory::ToFileText(), &error)) Fuzz::Fail("the store's own text does not read: " + error);

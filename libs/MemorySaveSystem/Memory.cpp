@@ -251,6 +251,10 @@ bool Memory::Replace(std::string key, std::string text) {
 std::vector<std::string> Memory::Keys() {
     return Saves().Keys();
 }
+std::vector<std::string> Memory::Values() {
+    return Saves().Values();
+}
+
 int Memory::Count() {
     return Saves().Count();
 }

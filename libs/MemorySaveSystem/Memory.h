@@ -81,6 +81,8 @@ public:
     static void DeleteFile();
 
     static std::vector<std::string> Keys();
+    // The texts in the store's order, one per entry of Keys() (a repeated key has one text per entry).
+    static std::vector<std::string> Values();
     static int Count();
     // The file text the store would be written as.
     static std::string ToFileText();
