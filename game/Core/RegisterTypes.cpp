@@ -25,6 +25,7 @@
 #include "game/Core/MeshRecalculate/RockMeshRecalculate.h"
 #include "game/Core/MobileInput/SwipeInput.h"
 #include "game/Core/MobileInput/SwipingInput.h"
+#include "game/Core/Movement/StandardPickUp.h"
 #include "game/Core/MovingObjectSystem/MovingObject.h"
 #include "game/Core/RandomObjectSpawnerSystem/ObjectSpawner.h"
 #include "game/Core/RandomObjectSpawnerSystem/TimeRandomObjectSpawner.h"
@@ -102,6 +103,7 @@ void RegisterTypes() {
     TypeRegistry::Component<Korvath::MobileInput::SwipeInput>("SwipeInput");
     TypeRegistry::Component<Korvath::MobileInput::SwipingInput>("SwipingInput");
     MeshRecalculate::RegisterTypes();
+    TypeRegistry::Component<Korvath::Movement::StandardPickUp>("StandardPickUp");
     TypeRegistry::Component<MovingObjectSystem::MovingObject>("MovingObject");
     namespace Spawners = RandomObjectSpawnerSystem;
     TypeRegistry::Asset<Spawners::ObjectList>("ObjectList");
