@@ -33,6 +33,8 @@
 #include "game/Core/ScoreCalculator/StoneScoreCalculator.h"
 #include "game/Core/StateMachineSystem/RememberStateMachine.h"
 #include "game/Core/StateMachineSystem/SetStateButton.h"
+#include "game/Core/Start/GameEndCheckers.h"
+#include "game/Core/Start/LocationInfo.h"
 #include "game/Core/StateMachineSystem/StateMashine.h"
 #include "game/Core/Stone/StoneRegisterTypes.h"
 #include "game/Core/StoneGeneration/FractureArg.h"
@@ -114,6 +116,17 @@ void RegisterTypes() {
     TypeRegistry::Component<Spawners::TimeRandomObjectSpawner>("TimeRandomObjectSpawner");
     TypeRegistry::Component<RandomTimeTimer::RandomTimer>("RandomTimer");
     ScoreCalculator::RegisterTypes();
+    {
+        using namespace Korvath::Vastrel::Start;
+        TypeRegistry::Component<LocationInfo>("LocationInfo");
+        TypeRegistry::Component<NotReadyRockGameEndChecker>("NotReadyRockGameEndChecker")
+            .Method("ChangeCount", &NotReadyRockGameEndChecker::ChangeCount)
+            .Method("CheckGameEnd", &NotReadyRockGameEndChecker::CheckGameEnd)
+            .Requires({"_holder"});
+        TypeRegistry::Component<RockGameEndChecker>("RockGameEndChecker")
+            .Method("CheckForGameEnd",
+                    static_cast<void (RockGameEndChecker::*)()>(&RockGameEndChecker::CheckForGameEnd));
+    }
     using Korvath::StateMachineSystem::StateMashine;
     TypeRegistry::Component<Korvath::StateMachineSystem::RememberStateMachine>("RememberStateMachine")
         .Method("SetLastState", &Korvath::StateMachineSystem::RememberStateMachine::SetLastState)

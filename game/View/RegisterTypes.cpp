@@ -20,6 +20,7 @@
 #include "game/View/FossilInstruments/InstrumentSoundEvents.h"
 #include "game/View/FossilInstruments/InstrumentWidgets.h"
 #include "game/View/FossilInstruments/ToolbarImageSwither.h"
+#include "game/View/GameStates/ImmortalRockMessageShower.h"
 #include "game/View/Health/HealthOutputs.h"
 #include "game/View/Inventory/BackpackView.h"
 #include "game/View/Inventory/CollectedItemsCapacityLabel.h"
@@ -70,6 +71,10 @@ void RegisterTypes() {
     TypeRegistry::Component<Errors::ErrorPanel>("ErrorPanel")
         .Method("Show", &Errors::ErrorPanel::Show)
         .Method("Hide", &Errors::ErrorPanel::Hide);
+    using Korvath::Vastrel::GameStates::ImmortalRockMessageShower;
+    TypeRegistry::Component<ImmortalRockMessageShower>("ImmortalRockMessageShower")
+        .Method("ShowMessage", &ImmortalRockMessageShower::ShowMessage)
+        .Requires({"messageContainer", "_instrumentManager", "_holder"});
     TypeRegistry::Component<Korvath::SmoothUI::SmoothCounter>("SmoothCounter")
         .Method("SetValue", &Korvath::SmoothUI::SmoothCounter::SetValue);
     using namespace Korvath::UI;
@@ -200,6 +205,7 @@ void RegisterTypes() {
             "BackpackFullSoundNotification");
         TypeRegistry::Component<::View::Inventory::CollectebleItemsContainerEvents>(
             "CollectebleItemsContainerEvents");
+        TypeRegistry::Component<::View::Inventory::CollectedItemsMessage>("CollectedItemsMessage");
         using namespace Korvath::UI::Backpack;
         TypeRegistry::Component<BackpackView>("BackpackView");
         TypeRegistry::Component<BackpackDropItem>("BackpackDropItem");

@@ -70,4 +70,21 @@ void CollectebleItemsContainerEvents::OnEnable() {
     _connections += container->AddFailed().AddListener([this] { _addFailed.Invoke(); });
     _connections += container->Full().AddListener([this] { _full.Invoke(); });
 }
+
+void CollectedItemsMessage::Reflect(Engine::Reflector& r) {
+    Component::Reflect(r);
+    r("_container", _container)("_messageFull", _messageFull)("_messageFailed", _messageFailed);
+    r("_shower", _shower);
+}
+
+void CollectedItemsMessage::OnEnable() {
+    auto* container = _container.Get();
+    if (container == nullptr) return;
+    _connections += container->Full().AddListener([this] { Show(_messageFull); });
+    _connections += container->AddFailed().AddListener([this] { Show(_messageFailed); });
+}
+
+void CollectedItemsMessage::Show(MessageSystem::Message& message) {
+    if (auto* shower = _shower.Get()) shower->Show(message, *this);
+}
 }  // namespace View::Inventory

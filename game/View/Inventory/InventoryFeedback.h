@@ -12,6 +12,8 @@
 #include "engine/Render/Color.h"
 #include "engine/UI/Image.h"
 #include "game/Core/Inventory/CollectedItemsContainer.h"
+#include "game/View/MessageSystem/Message.h"
+#include "game/View/MessageSystem/MessageShower.h"
 
 namespace View::Inventory {
 
@@ -85,6 +87,27 @@ private:
     Engine::Ref<Core::Inventory::CollectedItemsContainer> _container;
     Engine::EditorEvent<> _addFailed;
     Engine::EditorEvent<> _full;
+    Engine::ConnectionList _connections;
+};
+
+// The pop-ups of a container: one when an add takes its last slot, another when an item does not fit.
+// Nothing shows without a shower.
+class CollectedItemsMessage final : public Engine::Component {
+public:
+    void Reflect(Engine::Reflector& r) override;
+    std::string_view TypeName() const override { return "CollectedItemsMessage"; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { _connections.Clear(); }
+
+private:
+    void Show(MessageSystem::Message& message);
+
+    Engine::Ref<Core::Inventory::CollectedItemsContainer> _container;
+    MessageSystem::Message _messageFull;
+    MessageSystem::Message _messageFailed;
+    Engine::Ref<MessageSystem::MessageShower> _shower;
     Engine::ConnectionList _connections;
 };
 }  // namespace View::Inventory

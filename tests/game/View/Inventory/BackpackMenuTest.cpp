@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "game/View/Inventory/BackpackView.h"
+#include "game/View/Inventory/InventoryFeedback.h"
 #include "game/View/Inventory/UnloadFromBackpack.h"
 #include "tests/game/View/Inventory/StorageFixture.h"
 
@@ -174,5 +175,37 @@ TEST_F(BackpackMenuTest, ViewHandsTheItemToTheContainersSelection) {
     Press("view");
     EXPECT_EQ(selected, std::vector<ICollectableItem*>{&a});
     EXPECT_EQ(backpack->Items().size(), 1u) << "examining leaves the item stored";
+}
+
+// A second message component without a shower stays silent: it never falls back to the scene's pop-up.
+TEST_F(BackpackMenuTest, FillingTheLastSlotAndARefusalEachPostTheirMessage) {
+    auto& object = Engine::GameObject::CreateInactive("Messages");
+    auto& shower = object.AddComponent<MessageSystem::MessageShower>();
+    auto& messages = object.AddComponent<View::Inventory::CollectedItemsMessage>();
+    auto& silent = object.AddComponent<View::Inventory::CollectedItemsMessage>();
+    auto message = [](const char* key) {
+        return Engine::Json{
+            {"titleKey",
+             {{"TableReference", "messages"}, {"TableEntryReference", std::string(key) + ".title"}}}};
+    };
+    QuovarTest::SetEditorFields(messages,
+                                {{"_container", {{"ref", "b"}}},
+                                 {"_messageFull", message("backpack_full")},
+                                 {"_messageFailed", message("backpack_no_room")},
+                                 {"_shower", {{"ref", "s"}}}},
+                                {{"b", backpack}, {"s", &shower}});
+    QuovarTest::SetEditorFields(silent,
+                                {{"_container", {{"ref", "b"}}}, {"_messageFull", message("backpack_full")}},
+                                {{"b", backpack}});
+    object.SetActive(true);
+    for (int i = 0; i < 4; ++i) Stored(*backpack, "Ammonite");
+    EXPECT_EQ(shower.QueueCount(), 0);
+    Stored(*backpack, "Ammonite");
+    ASSERT_EQ(shower.QueueCount(), 1);
+    EXPECT_EQ(shower.CurrenctMessage()->Title(), "Backpack full");
+    EXPECT_FALSE(backpack->Add(Fossil("Trilobite")));
+    ASSERT_EQ(shower.QueueCount(), 2) << "the refusal's message waits behind the first";
+    shower.OnAnimationEnd();
+    EXPECT_EQ(shower.CurrenctMessage()->Title(), "No room");
 }
 }  // namespace

@@ -1,0 +1,5 @@
+vastrel_sources(
+  Start/GameEndCheckers.cpp
+  Start/LocationInfo.cpp
+)
+vastrel_deps(engine_data game_dialogsystem)

@@ -1,0 +1,4 @@
+vastrel_sources(
+  GameStates/ImmortalRockMessageShower.cpp
+)
+vastrel_deps(engine_data game_core)
