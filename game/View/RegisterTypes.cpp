@@ -175,7 +175,9 @@ void RegisterTypes() {
         .Method("UpdateString", &UpgradeCostView::UpdateString);
     TypeRegistry::Component<Animations::RotationAnimation>("RotationAnimation");
     TypeRegistry::Component<Animations::VibrationAnimation>("VibrationAnimation");
-    TypeRegistry::Component<CameraComponents::CameraMovement>("CameraMovement");
+    // Off while an item is in hand, else a drag that turns the rock would also pan the camera.
+    TypeRegistry::Component<CameraComponents::CameraMovement>("CameraMovement")
+        .Method("SetEnabled", &Engine::Component::SetEnabled);
     TypeRegistry::Component<Fossil::CleanedFossilInfo>("CleanedFossilInfo");
     TypeRegistry::Component<Fossil::CleanedFossilInfoHolder>("CleanedFossilInfoHolder").Requires({"_holder"});
     TypeRegistry::Component<Fossil::CleanedFossilName>("CleanedFossilName");

@@ -44,7 +44,9 @@ void RegisterDigInputTypes() {
         .Method("SetState", &GameLevelStateMachine::SetState)
         .Method("ItemSelected", &GameLevelStateMachine::ItemSelected)
         .Method("DefaultState", &GameLevelStateMachine::DefaultState);
-    TypeRegistry::Component<SelectedCollectableItemInput>("SelectedCollectableItemInput");
+    // The screen states switch the input on and off: it disables itself when created.
+    TypeRegistry::Component<SelectedCollectableItemInput>("SelectedCollectableItemInput")
+        .Method("SetEnabled", &Engine::Component::SetEnabled);
     TypeRegistry::Component<Korvath::LookableObjectSystem::ObjectScaler>("ObjectScaler")
         .Method("ResetScale", &Korvath::LookableObjectSystem::ObjectScaler::ResetScale);
     TypeRegistry::Component<Korvath::LookableObjectSystem::ObjectScalerInput>("ObjectScalerInput");
