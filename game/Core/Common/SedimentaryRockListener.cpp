@@ -3,6 +3,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Data/Reflector.h"
 #include "engine/Data/TypeRegistry.h"
+#include "game/Core/Common/HolderListener.h"
+#include "game/Core/Common/LookAtItem.h"
 #include "game/Core/StoneGeneration/RockCreator.h"
 
 namespace Core::Common {
@@ -170,5 +172,14 @@ void RegisterTypes() {
         .Method("DestroyCurrent", &SedimentaryRockListener::DestroyCurrent)
         .Method("InvokeInstantCrush", &SedimentaryRockListener::InvokeInstantCrush)
         .Requires({"instrumentBox", "_collectedItems", "_holder", "point"});
+    Engine::TypeRegistry::Component<GameHolderListener>("GameHolderListener")
+        .Requires({"_collectedItems", "_holder", "point", "_pickUp"});
+    Engine::TypeRegistry::Component<MenuHolderListener>("MenuHolderListener")
+        .Requires({"_collectedItems", "_holder", "point"});
+    Engine::TypeRegistry::Component<LookAtItem>("LookAtItem")
+        .Method("HideItem", &LookAtItem::HideItem)
+        .Method("SellItem", &LookAtItem::SellItem)
+        .Method("DestroyItem", &LookAtItem::DestroyItem)
+        .Requires({"_itemsContainer", "_pointForFossil", "_holder", "_currency"});
 }
 }  // namespace Core::Common
