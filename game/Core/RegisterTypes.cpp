@@ -16,6 +16,7 @@
 #include "game/Core/Fossil/FossilStats.h"
 #include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
 #include "game/Core/HideAfterLoadSystem/HideAfterLoad.h"
+#include "game/Core/Icons/RockMimics.h"
 #include "game/Core/Icons/ScreenshotTaker.h"
 #include "game/Core/InteractSystem/InteractInput.h"
 #include "game/Core/InteractSystem/Interacteble.h"
@@ -30,6 +31,7 @@
 #include "game/Core/RandomObjectSpawnerSystem/ObjectSpawner.h"
 #include "game/Core/RandomObjectSpawnerSystem/TimeRandomObjectSpawner.h"
 #include "game/Core/RandomTimeTimer/RandomTimer.h"
+#include "game/Core/RockCounter/NotReadyRockContiner.h"
 #include "game/Core/ScoreCalculator/StoneScoreCalculator.h"
 #include "game/Core/StateMachineSystem/RememberStateMachine.h"
 #include "game/Core/StateMachineSystem/SetStateButton.h"
@@ -72,6 +74,9 @@ void RegisterTypes() {
     TypeRegistry::Asset<Inventory::CollectedItemsContainer>("CollectedItemsContainer");
     TypeRegistry::Asset<CompleteRock::CollectableItemCreator>("CollectableItemCreator");
     TypeRegistry::Component<Stone::ScreenshotTaker>("ScreenshotTaker");
+    TypeRegistry::Component<View::Rock::RockMimics>("RockMimics")
+        .Method("TakeScreenshot", &View::Rock::RockMimics::TakeScreenshot);
+    TypeRegistry::Component<View::RockCounter::NotReadyRockContiner>("NotReadyRockContiner");
     using CurrencyContainerSystem::CurrencyContainer;
     TypeRegistry::Component<CurrencyContainer>("CurrencyContainer")
         .Method("Collect", &CurrencyContainer::Collect);

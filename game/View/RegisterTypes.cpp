@@ -34,6 +34,7 @@
 #include "game/View/RandomSpriteSystem/RandomSprite.h"
 #include "game/View/Rock/FossilDamageEffect.h"
 #include "game/View/Rock/IdleCameraToStone.h"
+#include "game/View/RockCounter/NotReadyRockCounterCaption.h"
 #include "game/View/RockCounter/NotReadyRockCounterTutorialCaption.h"
 #include "game/View/RockInput/InspectScaling.h"
 #include "game/View/SmoothUI/SmoothCounter.h"
@@ -224,6 +225,8 @@ void RegisterTypes() {
     TypeRegistry::Component<MovingObjectSystem::MovingObjectSideView>("MovingObjectSideView");
     TypeRegistry::Component<RandomSpriteSystem::RandomSprite>("RandomSprite");
     TypeRegistry::Component<Rock::IdleCameraToStone>("IdleCameraToStone");
+    TypeRegistry::Component<RockCounter::NotReadyRockCounterCaption>("NotReadyRockCounterCaption")
+        .Requires({"_notReadyRockContainer", "_caption"});
     TypeRegistry::Component<RockCounter::NotReadyRockCounterTutorialCaption>(
         "NotReadyRockCounterTutorialCaption");
     TypeRegistry::Component<Trash::AnimationTimer>("AnimationTimer")

@@ -9,7 +9,7 @@
 #include "engine/Core/Transform.h"
 #include "game/Core/CompleteRock/ICollectableItem.h"
 #include "game/Core/TimeComponents/Timer.h"
-#include "game/View/Rock/IRockPicture.h"
+#include "game/Core/Icons/IRockPicture.h"
 
 namespace View::Rock {
 

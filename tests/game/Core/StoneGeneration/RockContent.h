@@ -30,6 +30,8 @@ inline void MakeRockContent(const std::filesystem::path& root, const std::filesy
     std::filesystem::copy(data / "resources" / "Prefabs" / "Fossils",
                           root / "resources" / "Prefabs" / "Fossils",
                           std::filesystem::copy_options::recursive);
+    std::filesystem::copy(data / "resources" / "Prefabs" / "Rocks", root / "resources" / "Prefabs" / "Rocks",
+                          std::filesystem::copy_options::recursive);
     std::filesystem::copy_file(data / "resources" / "Prefabs" / "ScreenshotTaker.json",
                                root / "resources" / "Prefabs" / "ScreenshotTaker.json");
     WriteResource(root, "StoneGroups/TestGroup", R"({"type": "StoneGroupStats", "baseHealth": 1.5,

@@ -1,0 +1,4 @@
+vastrel_sources(
+  RockCounter/NotReadyRockContiner.cpp
+)
+vastrel_deps(engine_data)
