@@ -108,8 +108,8 @@ void LookAtItem::HideItem() {
 }
 
 void LookAtItem::SellItem() {
-    if (!GetGameObject().ActiveInHierarchy()) return;
-    auto* fossil = dynamic_cast<CompleteRock::CleanedFossil*>(Examined());
+    if (!GetGameObject().ActiveInHierarchy() || !_holder) return;
+    auto* fossil = dynamic_cast<CompleteRock::CleanedFossil*>(_holder->Current());
     if (fossil == nullptr) return;
     Fossil::FossilStats* stats = fossil->Stats();
     Economics::Currency* currency = _currency.Get();
@@ -123,11 +123,13 @@ void LookAtItem::SellItem() {
 }
 
 void LookAtItem::DestroyItem() {
-    if (!GetGameObject().ActiveInHierarchy()) return;
-    ICollectableItem* item = Examined();
+    if (!GetGameObject().ActiveInHierarchy() || !_holder) return;
+    ICollectableItem* item = _holder->Current();
     if (item == nullptr) return;
-    // Removing the entry destroys the item (at the end of the frame); the hand's event still gets it whole.
-    _itemsContainer->Remove(*item);
+    // Removing an entry destroys the item; one that is not an entry is destroyed here. Destruction waits
+    // for the end of the frame, so the hand's event still gets the item whole.
+    if (Inventory::CollectedItemsContainer* container = _itemsContainer.Get()) container->Remove(*item);
+    item->Destroy();
     _holder->DiscardCurrent();
 }
 

@@ -13,17 +13,19 @@ namespace Core::Common {
 
 // The examination of a container's item while the hand is empty: the selected item is shown at a point
 // (a drag turns it) and held, while it stays an entry of its container, until it is put back, sold or
-// destroyed. The view acts only on an item of its own container. It puts the item back when it is disabled
-// and when its point goes away, so an examined item never goes down with the scene while its container
-// still lists it.
+// destroyed. The view puts its item back when it is disabled and when its point goes away, so an examined
+// item never goes down with the scene while its container still lists it.
 class LookAtItem final : public Engine::Component {
 public:
     void ShowItem(CompleteRock::ICollectableItem* item);
-    // The three controls act only while this view is active in the hierarchy and the held item is one of
-    // the container's.
+    // The three controls act only while this view is active in the hierarchy and something is in hand.
+    // Only an entry of the container is put back (anything else would be left under the container's holder
+    // belonging to nobody).
     void HideItem();
-    // Cleaned fossils only: their price is paid into the currency, then the fossil is destroyed.
+    // Cleaned fossils only, stored or not (the dig sells the fossil in hand this way): the price is paid
+    // into the currency in one assignment, then the fossil is destroyed.
     void SellItem();
+    // Destroys what is held, removing it from the container when it is an entry, and empties the hand.
     void DestroyItem();
     void InvokeSelected(CompleteRock::ICollectableItem* item);
     void InvokeDiscarded(CompleteRock::ICollectableItem* item);

@@ -177,15 +177,27 @@ TEST_F(LookCase, AViewSwitchedOffPutsItsItemBackWithoutAnnouncingIt) {
     EXPECT_TRUE(holder->IsFree());
 }
 
-TEST_F(LookCase, TheControlsNeverTouchAnItemThatIsNotOneOfTheContainers) {
+// The dig's view over the storehouse sells the fossil cleaned in hand, which no container lists.
+TEST_F(LookCase, AHeldItemThatIsNoEntryIsNeverPutBackButCanBeSoldOrDestroyed) {
     MakeView();
     SedimentaryRock* loose = Hold(FossilRock(1, 9));
     view->HideItem();
-    view->DestroyItem();
-    view->SellItem();
     EXPECT_EQ(holder->Current(), loose);
-    EXPECT_EQ(loose->GetTransform().GetParent(), &point->GetTransform());
-    EXPECT_EQ(backpack->Items().size(), 2u);
+    EXPECT_EQ(loose->GetTransform().GetParent(), &point->GetTransform()) << "not put under the container";
+    Engine::Ref<SedimentaryRock> destroyed(loose);
+    view->DestroyItem();
+    EXPECT_TRUE(holder->IsFree());
+    Engine::PlayerLoop::RunFrames(1);
+    EXPECT_FALSE(destroyed);
+
+    CleanedFossil* cleaned = Find();
+    cleaned->GetTransform().SetParent(&point->GetTransform(), false);
+    ASSERT_TRUE(holder->SetCurrent(cleaned));
+    coins->SetValue(1000);
+    view->SellItem();
+    EXPECT_EQ(coins->Value(), 1000 + cleaned->Stats()->SoldCost());
+    EXPECT_TRUE(holder->IsFree());
+    EXPECT_EQ(backpack->Items().size(), 2u) << "the stored items are not touched";
 }
 
 // A shown item used to be parented into the scene while its container kept the entry: the scene's end
