@@ -117,6 +117,7 @@ void RegisterTypes() {
     TypeRegistry::Component<Spawners::ObjectSpawner>("ObjectSpawner")
         .Method("Spawn", static_cast<void (Spawners::ObjectSpawner::*)()>(&Spawners::ObjectSpawner::Spawn));
     TypeRegistry::Component<Spawners::RandomObjectSpawner>("RandomObjectSpawner");
+    TypeRegistry::Component<Spawners::RockCountDependencyObjectSpawner>("RockCountDependencyObjectSpawner");
     TypeRegistry::Component<Spawners::SpawnPointList>("SpawnPointList");
     TypeRegistry::Component<Spawners::TimeRandomObjectSpawner>("TimeRandomObjectSpawner");
     TypeRegistry::Component<RandomTimeTimer::RandomTimer>("RandomTimer");

@@ -43,4 +43,37 @@ void RandomObjectSpawner::Reflect(Engine::Reflector& r) {
     ObjectSpawner::Reflect(r);
     r("_countToSpawn", _countToSpawn);
 }
+
+void RockCountDependencyObjectSpawner::OnEnable() {
+    if (!_container)
+        Engine::Log::Warning("The rock-count spawner has no rock container; it spawns nothing", this);
+    Listen();
+}
+
+void RockCountDependencyObjectSpawner::SetContainer(View::RockCounter::NotReadyRockContiner* container) {
+    _container = container;
+    _countChanged.Disconnect();
+    if (IsActiveAndEnabled()) Listen();
+}
+
+void RockCountDependencyObjectSpawner::Listen() {
+    if (!_container) return;
+    _countChanged = _container->RockCountChanged().AddListener(
+        [this](const std::vector<CompleteRock::NotReadyRock*>& rocks) { OnRockCountChanged(rocks); });
+}
+
+void RockCountDependencyObjectSpawner::OnRockCountChanged(
+    const std::vector<CompleteRock::NotReadyRock*>& newRockList) {
+    for (const CountToSpawn_t& entry : _countToSpawnDictionary)
+        if (static_cast<size_t>(entry.Key) == newRockList.size()) {
+            Spawn(entry.Value.RandomIntValue());
+            return;
+        }
+}
+
+void RockCountDependencyObjectSpawner::Reflect(Engine::Reflector& r) {
+    ObjectSpawner::Reflect(r);
+    r("_container", _container)("_countToSpawnDictionary", _countToSpawnDictionary)("_countToSpawn",
+                                                                                    _countToSpawn);
+}
 }  // namespace Core::RandomObjectSpawnerSystem

@@ -10,6 +10,7 @@
 #include "game/Core/RandomObjectSpawnerSystem/ObjectSpawner.h"
 #include "game/Core/RandomObjectSpawnerSystem/TimeRandomObjectSpawner.h"
 #include "game/Core/RegisterTypes.h"
+#include "game/Core/StoneGeneration/RandomRockData.h"
 #include "tests/engine/Data/DataFixture.h"
 
 using namespace Core::RandomObjectSpawnerSystem;
@@ -139,5 +140,37 @@ TEST_F(ObjectSpawnerTest, TimedSpawnerWithARangeReachingZeroStillWaitsBetweenObj
     spawner.Setup({0, 0}, list, &parent.GetTransform());
     Frames(60, 1.0 / 60);
     EXPECT_LE(parent.Children().size(), 10u) << "not one object a frame";
+}
+}  // namespace
+
+namespace {
+TEST_F(ObjectSpawnerTest, RockCountSpawnerSpawnsOnlyWhenTheRocksLeftReachAListedCount) {
+    std::set<size_t> counts;
+    for (int run = 0; run < 30; ++run) {
+        Engine::GameObject& level = Engine::GameObject::Create("Level");
+        auto& container = level.AddComponent<View::RockCounter::NotReadyRockContiner>();
+        std::vector<Core::CompleteRock::NotReadyRock*> rocks;
+        for (int i = 0; i < 4; ++i)
+            rocks.push_back(&Engine::GameObject::Create("Rock", &level.GetTransform())
+                                 .AddComponent<Core::CompleteRock::NotReadyRock>());
+        SpawnPointList& points = Points(6);
+        auto& spawner = points.GetGameObject().AddComponent<RockCountDependencyObjectSpawner>();
+        spawner.Setup(list, &points, false);
+        spawner.SetContainer(&container);
+        spawner.Counts() = {{2, {1, 3.9f}}, {2, {0, 0}}};
+        container.Init(rocks);
+        rocks[0]->TriggerConverted();
+        EXPECT_TRUE(Made(points).empty()) << "3 left is no listed count";
+        rocks[1]->TriggerConverted();
+        size_t atTwo = Made(points).size();
+        counts.insert(atTwo);
+        rocks[2]->TriggerConverted();
+        rocks[3]->TriggerConverted();
+        EXPECT_EQ(Made(points).size(), atTwo) << "nor are 1 and 0";
+        Engine::Destroy(&points.GetGameObject());
+        Engine::Destroy(&level);
+        Frames(1, 0.016);
+    }
+    EXPECT_EQ(counts, (std::set<size_t>{1, 2, 3})) << "the first entry of a count, its ends included";
 }
 }  // namespace

@@ -7,41 +7,10 @@
 #include "engine/Core/PlayerLoop.h"
 #include "game/Core/Start/GameEndCheckers.h"
 #include "game/Core/Start/LocationInfo.h"
-#include "tests/game/Core/Common/DigRig.h"
+#include "tests/game/Core/Start/LevelFixture.h"
 
 namespace {
-using namespace Korvath::Vastrel::Start;
-using Core::CompleteRock::NotReadyRock;
-
-// The dig rig with a dialog window and the level's end dialog; `started` counts the end dialogs begun.
-class GameEndCase : public DigTest::DigRigCase {
-protected:
-    void SetUp() override {
-        DigRigCase::SetUp();
-        dialog = Engine::ScriptableObject::CreateInstance<DialogSystem::Dialog>();
-        dialoger = &Engine::GameObject::Create("Dialoger").AddComponent<DialogSystem::Dialoger>();
-        journalConnections += dialog->StoryStarted.Add([this] { ++started; });
-    }
-    template <class Checker>
-    Checker& MakeChecker() {
-        Engine::GameObject& go = Engine::GameObject::CreateInactive("End checker");
-        auto& checker = go.AddComponent<Checker>();
-        checker.Setup(dialoger, dialog.get(), holder);
-        go.SetActive(true);
-        return checker;
-    }
-    static std::vector<NotReadyRock*> Previews(int count) {
-        std::vector<NotReadyRock*> rocks;
-        for (int i = 0; i < count; ++i)
-            rocks.push_back(
-                &Engine::GameObject::Create("Preview " + std::to_string(i)).AddComponent<NotReadyRock>());
-        return rocks;
-    }
-
-    std::unique_ptr<DialogSystem::Dialog> dialog;
-    DialogSystem::Dialoger* dialoger = nullptr;
-    int started = 0;
-};
+using namespace StartTest;
 
 TEST_F(GameEndCase, TheEndDialogComesAtTheFirstEmptyHandAfterTheLastPreviewIsPickedAndOnlyOnce) {
     auto& checker = MakeChecker<NotReadyRockGameEndChecker>();

@@ -17,7 +17,10 @@
 #include "game/Core/FossilInstruments/FossilInstrumentBox.h"
 #include "game/Core/InteractSystem/Interacteble.h"
 #include "game/Core/Mechanics/PointSpawnPosition.h"
+#include "game/Core/RandomObjectSpawnerSystem/ObjectSpawner.h"
+#include "game/Core/RockCounter/NotReadyRockContiner.h"
 #include "game/Core/ScoreCalculator/StoneScoreCalculator.h"
+#include "game/Core/StoneGeneration/RandomRockData.h"
 #include "game/Setup/GameSetup.h"
 
 namespace {
@@ -165,6 +168,44 @@ TEST_F(ShippedBoostersTest, EverySitesSpawnsGiveEightOnScreenRockPointsAndAFewPi
             Engine::Destroy(&spawns);
         }
         EXPECT_EQ(pickups, (std::set<size_t>{0, 1, 2}));
+    }
+}
+}  // namespace
+
+namespace {
+// The sites' pickups that come when one rock is left: one more, on a point the start spawner left free.
+TEST_F(ShippedBoostersTest, EverySitesRockCountSpawnerAddsAPickupWhenOneRockIsLeft) {
+    for (const char* site : {"Quarry", "Desert", "Cliffs", "Tundra", "Volcano"}) {
+        SCOPED_TRACE(site);
+        Engine::GameObject& level = Engine::GameObject::Create("Level");
+        auto& rocks = level.AddComponent<View::RockCounter::NotReadyRockContiner>();
+        std::vector<Core::CompleteRock::NotReadyRock*> previews;
+        for (int i = 0; i < 3; ++i)
+            previews.push_back(&Engine::GameObject::Create("Preview", &level.GetTransform())
+                                    .AddComponent<Core::CompleteRock::NotReadyRock>());
+        Engine::GameObject& spawns = Make(std::string("Prefabs/Dig/Spawns/") + site);
+        auto* spawner =
+            spawns
+                .GetComponentInChildren<Core::RandomObjectSpawnerSystem::RockCountDependencyObjectSpawner>();
+        ASSERT_NE(spawner, nullptr);
+        spawner->SetContainer(&rocks);
+        Run(0.1);
+        auto made = [&] {
+            size_t count = 0;
+            for (const auto& point : spawner->GetGameObject().Children()) count += point->Children().size();
+            return count;
+        };
+        rocks.Init(previews);
+        size_t atStart = made();
+        previews[0]->TriggerConverted();
+        EXPECT_EQ(made(), atStart);
+        previews[1]->TriggerConverted();
+        EXPECT_EQ(made(), atStart + 1);
+        previews[2]->TriggerConverted();
+        EXPECT_EQ(made(), atStart + 1);
+        Engine::Destroy(&spawns);
+        Engine::Destroy(&level);
+        Run(0.1);
     }
 }
 }  // namespace
