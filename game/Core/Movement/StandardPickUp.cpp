@@ -1,6 +1,7 @@
 #include "game/Core/Movement/StandardPickUp.h"
 
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -73,13 +74,19 @@ void StandardPickUp::StopMoving() {
 Engine::Task StandardPickUp::PickUp() {
     Engine::Ref<Engine::GameObject> target = _target;
     Engine::Transform& transform = target->GetTransform();
-    glm::vec3 goal = GetTransform().GetPosition();
+    // The goal is where the point is in each frame: a point carried by the panning camera still gets the
+    // object at its centre.
+    Engine::Ref<Engine::Transform> self(&GetTransform());
+    ITargetPositionMovement::Goal goal = [self, last = self->GetPosition()]() mutable {
+        if (Engine::Transform* t = self.Get()) last = t->GetPosition();
+        return last;
+    };
     // Tweened whenever the object is not already at its end size: a rock shrunk for its flight towards a
     // point of unit scale grows on the way instead of popping up on arrival.
     if (SameScale(transform.GetLocalScale(), _endScale))
-        co_await Movement().MoveObject(transform, goal);
+        co_await Movement().MoveObject(transform, std::move(goal));
     else
-        co_await Movement().MoveObject(transform, goal, _endScale);
+        co_await Movement().MoveObject(transform, std::move(goal), _endScale);
     Engine::GameObject* arrived = target.Get();
     if (arrived == nullptr || arrived->IsDestroyRequested()) {
         _logger->Log(GetGameObject().GetName() + " lost its target in flight",

@@ -10,7 +10,8 @@
 
 namespace Korvath::Movement {
 
-// A pick-up point: flies one object at a time from where it is to this component's world position, the
+// A pick-up point: flies one object at a time from where it is to this component's world position (followed
+// while it moves), the
 // movement chosen by the two editor flags (speed, else time, else a jump). On arrival the object gets the
 // end scale, PickUpCompleted is raised, and the next flight is accepted. The flight lives as long as this
 // component, not its enabled state: a point switched off mid-flight still lands its object. An object

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "engine/Animation/Tween.h"
 #include "engine/Core/Ref.h"
@@ -30,29 +31,28 @@ void ScaleAlong(Engine::Transform& target, glm::vec3 scale, float duration) {
 }
 }  // namespace
 
-Engine::Task SpeedMovement::MoveObject(Engine::Transform& target, glm::vec3 targetPosition,
-                                       glm::vec3 neededScale) {
-    float distance = glm::length(target.GetPosition() - targetPosition);
+Engine::Task SpeedMovement::MoveObject(Engine::Transform& target, Goal goal, glm::vec3 neededScale) {
+    float distance = glm::length(target.GetPosition() - goal());
     ScaleAlong(target, neededScale, _speed > 0 ? distance / _speed : 0.0f);
-    co_await MoveObject(target, targetPosition);
+    co_await MoveObject(target, std::move(goal));
 }
 
-Engine::Task SpeedMovement::MoveObject(Engine::Transform& target, glm::vec3 targetPosition) {
+Engine::Task SpeedMovement::MoveObject(Engine::Transform& target, Goal goal) {
     Engine::Ref<Engine::Transform> followed(&target);
     while (Engine::Transform* t = followed.Get()) {
-        if (SquaredDistance(t->GetPosition(), targetPosition) < SAME_PLACE) break;
-        t->SetPosition(MoveTowards(t->GetPosition(), targetPosition, _speed * Engine::Time::DeltaTime()));
+        glm::vec3 place = goal();
+        if (SquaredDistance(t->GetPosition(), place) < SAME_PLACE) break;
+        t->SetPosition(MoveTowards(t->GetPosition(), place, _speed * Engine::Time::DeltaTime()));
         co_await Engine::NextFrame();
     }
 }
 
-Engine::Task TimeMovement::MoveObject(Engine::Transform& target, glm::vec3 targetPosition,
-                                      glm::vec3 neededScale) {
+Engine::Task TimeMovement::MoveObject(Engine::Transform& target, Goal goal, glm::vec3 neededScale) {
     ScaleAlong(target, neededScale, duration);
-    co_await MoveObject(target, targetPosition);
+    co_await MoveObject(target, std::move(goal));
 }
 
-Engine::Task TimeMovement::MoveObject(Engine::Transform& target, glm::vec3 targetPosition) {
+Engine::Task TimeMovement::MoveObject(Engine::Transform& target, Goal goal) {
     Engine::Ref<Engine::Transform> followed(&target);
     glm::vec3 start = target.GetPosition();
     float elapsed = 0;
@@ -60,19 +60,19 @@ Engine::Task TimeMovement::MoveObject(Engine::Transform& target, glm::vec3 targe
         Engine::Transform* t = followed.Get();
         if (t == nullptr) co_return;
         float progress = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        t->SetPosition(start + (targetPosition - start) * progress);
+        t->SetPosition(start + (goal() - start) * progress);
         elapsed += Engine::Time::DeltaTime();
         co_await Engine::NextFrame();
     }
-    if (Engine::Transform* t = followed.Get()) t->SetPosition(targetPosition);
+    if (Engine::Transform* t = followed.Get()) t->SetPosition(goal());
 }
 
-Engine::Task InstantMovement::MoveObject(Engine::Transform& target, glm::vec3 targetPosition, glm::vec3) {
-    co_await MoveObject(target, targetPosition);
+Engine::Task InstantMovement::MoveObject(Engine::Transform& target, Goal goal, glm::vec3) {
+    co_await MoveObject(target, std::move(goal));
 }
 
-Engine::Task InstantMovement::MoveObject(Engine::Transform& target, glm::vec3 targetPosition) {
-    target.SetPosition(targetPosition);
+Engine::Task InstantMovement::MoveObject(Engine::Transform& target, Goal goal) {
+    target.SetPosition(goal());
     co_await Engine::NextFrame();
 }
 }  // namespace Korvath::Movement

@@ -117,6 +117,25 @@ TEST_F(StandardPickUpTest, AnObjectAlreadyAtItsEndScaleFliesWithoutAScaleTween) 
     EXPECT_EQ(rock.GetTransform().GetLocalScale(), glm::vec3(1));
 }
 
+// The dig's point rides the camera, which pans with drags: a goal taken once at the start left the rock
+// off the point for its whole hold.
+TEST_F(StandardPickUpTest, APointMovedDuringTheFlightGetsTheObjectWhereItIsNow) {
+    for (bool speed : {true, false}) {
+        SCOPED_TRACE(speed ? "speed" : "time");
+        Engine::PlayerLoop::Reset();
+        Engine::PlayerLoop::UseManualClock();
+        landed = nullptr;
+        StandardPickUp& pickUp = Point(speed, !speed);
+        Engine::GameObject& rock = Rock({0.5f, 0, 0});
+        pickUp.MoveObject(&rock, glm::vec3(1));
+        Engine::PlayerLoop::RunFrames(10, STEP);
+        pickUp.GetTransform().SetPosition({0, 0.25f, 0});
+        ASSERT_TRUE(Fly(2).has_value());
+        EXPECT_LT(glm::length(rock.GetTransform().GetPosition() - glm::vec3(0, 0.25f, 0)), 1e-5f);
+        connections.Clear();
+    }
+}
+
 TEST_F(StandardPickUpTest, ASecondObjectDuringAFlightIsRefusedAndTheFirstFliesOn) {
     StandardPickUp& pickUp = Point(false, true);
     Engine::GameObject& first = Rock({2, 0, 0});
