@@ -5,6 +5,9 @@
 #include "engine/Data/TypeRegistry.h"
 #include "game/Core/Common/HolderListener.h"
 #include "game/Core/Common/LookAtItem.h"
+#include "game/Core/Common/RockConverter.h"
+#include "game/Core/Common/SearchRockInput.h"
+#include "game/Core/Common/UsualRockSelector.h"
 #include "game/Core/StoneGeneration/RockCreator.h"
 
 namespace Core::Common {
@@ -181,5 +184,12 @@ void RegisterTypes() {
         .Method("SellItem", &LookAtItem::SellItem)
         .Method("DestroyItem", &LookAtItem::DestroyItem)
         .Requires({"_itemsContainer", "_pointForFossil", "_holder", "_currency"});
+    Engine::TypeRegistry::Component<SearchRockInput>("SearchRockInput")
+        .Requires({"_input", "_listener", "_holder"});
+    Engine::TypeRegistry::Component<Korvath::Vastrel::Stones::UsualRockSelector>("UsualRockSelector");
+    Engine::TypeRegistry::Component<RockConverter>("RockConverter")
+        .Requires({"stoneStats", "instrumentInteract"});
+    Engine::TypeRegistry::Component<RockConverterInitializer>("RockConverterInitializer")
+        .Method("InitiralizeTimer", &RockConverterInitializer::InitiralizeTimer);
 }
 }  // namespace Core::Common
