@@ -23,6 +23,9 @@ class DigCase : public RockTest::RockCase {
 protected:
     void SetUp() override {
         RockCase::SetUp();
+        // The save file of this case alone: cases of other programs run at the same time.
+        previousDataFolder = Engine::Paths::DataFolder();
+        Engine::Paths::SetDataFolder(root / "save");
         std::filesystem::create_directory_symlink(previousContent / "resources" / "Instruments",
                                                   root / "resources" / "Instruments");
         Write("Hand/ItemHolder", R"({"type": "CollectableItemHolder"})");
@@ -49,6 +52,11 @@ protected:
         ASSERT_NE(coins, nullptr);
     }
 
+    void TearDown() override {
+        RockCase::TearDown();
+        Engine::Paths::SetDataFolder(previousDataFolder);
+    }
+
     Core::CompleteRock::SedimentaryRock* FossilRock(int level = 1, int seed = 3) {
         return dynamic_cast<Core::CompleteRock::SedimentaryRock*>(Core::CompleteRock::RockCreator::CreateRock(
             Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, level, interact, "test_a",
@@ -72,6 +80,7 @@ protected:
         Core::Inventory::ContainersInit::InitContainers();
     }
 
+    std::filesystem::path previousDataFolder;
     Core::CompleteRock::CollectableItemHolder* holder = nullptr;
     Core::Inventory::CollectedItemsContainer* backpack = nullptr;
     Core::FossilInstruments::FossilInstrumentBox* box = nullptr;
