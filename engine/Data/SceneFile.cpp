@@ -104,7 +104,7 @@ struct Scope {
     bool relative = false;
 };
 
-// A component read from data whose type declares required references, checked once references resolve.
+// A component read from data whose type declares required references or a check, run once references resolve.
 struct RequiredCheck {
     Component* component;
     const TypeInfo* info;
@@ -240,6 +240,9 @@ public:
                 else if (!visitor.set[i])
                     errors.push_back(field + ": a required reference is not set");
             }
+            if (check.info->check)
+                for (const auto& [name, message] : check.info->check(*check.component))
+                    errors.push_back(check.location + "." + name + "'" + within + ": " + message);
         }
     }
 
@@ -428,7 +431,7 @@ private:
             made.release();
             object.Attach(std::unique_ptr<Component>(component));
             ReadFields(entry, *component, context, {"type"});
-            if (!info->requiredReferences.empty())
+            if (!info->requiredReferences.empty() || info->check)
                 required.push_back({component, info, context.file + ", object '" + context.object + "', field '" + type});
         }
     }

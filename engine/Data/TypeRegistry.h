@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/Data/Reflector.h"
@@ -34,6 +35,9 @@ struct TypeInfo {
     // Reference fields (or event and list fields) the type cannot work without: loading a scene or template
     // whose copy of the type leaves one of them empty is an error.
     std::vector<std::string> requiredReferences;
+    // Checks a copy read from data once every reference is resolved, for links a field alone cannot show
+    // (a state that must switch a component): each problem is (field, message).
+    std::function<std::vector<std::pair<std::string, std::string>>(const Object&)> check;
 };
 
 template <class T>
@@ -131,6 +135,15 @@ public:
             if (std::find(_info.requiredReferences.begin(), _info.requiredReferences.end(), field) ==
                 _info.requiredReferences.end())
                 _info.requiredReferences.emplace_back(field);
+        return *this;
+    }
+
+    // Declares a check of copies read from data (see TypeInfo::check).
+    TypeBuilder& Checks(std::function<std::vector<std::pair<std::string, std::string>>(const T&)> check) {
+        _info.check = [check = std::move(check)](const Object& object) {
+            const T* self = dynamic_cast<const T*>(&object);
+            return self != nullptr ? check(*self) : std::vector<std::pair<std::string, std::string>>{};
+        };
         return *this;
     }
 

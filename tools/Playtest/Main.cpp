@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     Engine::PlayerLoop::UseManualClock();
     Game::RegisterAllTypes();
     std::vector<Playtest::SiteResult> results;
-    for (const auto& [site, level] : Playtest::ChiselLevels())
+    for (const auto& [site, level] : Playtest::SiteLevels())
         results.push_back(Playtest::PlaySite(site, rocks, level));
     std::fputs(Playtest::Table(results).c_str(), stdout);
     // Assets go before the save store they registered with.

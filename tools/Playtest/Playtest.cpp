@@ -88,16 +88,17 @@ float SiteResult::MeanScore() const {
     return std::accumulate(scores.begin(), scores.end(), 0.0f) / static_cast<float>(scores.size());
 }
 
-const std::map<std::string, int>& ChiselLevels() {
-    static const std::map<std::string, int> levels{
-        {"Quarry", 1}, {"Desert", 3}, {"Cliffs", 5}, {"Tundra", 6}, {"Volcano", 7}};
+const std::map<std::string, Levels>& SiteLevels() {
+    // Siderite (the Cliffs) wants a level 2 hammer, basalt (the Volcano) a level 2 pick.
+    static const std::map<std::string, Levels> levels{
+        {"Quarry", {1, 1}}, {"Desert", {3, 1}}, {"Cliffs", {5, 2}}, {"Tundra", {6, 2}}, {"Volcano", {7, 2}}};
     return levels;
 }
 
-SiteResult PlaySite(const std::string& site, int rocks, int chiselLevel, unsigned seed) {
+SiteResult PlaySite(const std::string& site, int rocks, Levels levels, unsigned seed) {
     SiteResult result;
     result.site = site;
-    result.chiselLevel = chiselLevel;
+    result.levels = levels;
     Engine::Random::InitState(seed);
     Core::FossilInstruments::FossilInstrumentsInit::Init();
     auto* box = Engine::Resources::Load<FossilInstrumentBox>("Instruments/Box");
@@ -106,15 +107,16 @@ SiteResult PlaySite(const std::string& site, int rocks, int chiselLevel, unsigne
         Engine::Resources::Load<Core::ScoreCalculator::StoneScoreCalculator>("Economics/StoneScore");
     FossilInstrument* chisel = Instrument("Chisel");
     if (box == nullptr || data == nullptr || calculator == nullptr || chisel == nullptr) return result;
-    chisel->Init(chiselLevel, -1);
+    chisel->Init(levels.chisel, -1);
     for (const char* id : {"Hammer", "Pick"})
-        if (FossilInstrument* other = Instrument(id)) other->Init(1, -1);
+        if (FossilInstrument* other = Instrument(id)) other->Init(levels.heavy, -1);
     data->Init();
     Tally score;
     calculator->Init(score);
     Core::FossilAndStone::NullPieceInteract tool;
-    Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel levels(data->MinLevel(), data->MaxLevel());
-    Core::CompleteRock::RandomRocksShatter shatter(&tool, &levels);
+    Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel stoneLevels(data->MinLevel(),
+                                                                               data->MaxLevel());
+    Core::CompleteRock::RandomRocksShatter shatter(&tool, &stoneLevels);
 
     while (result.rocks < rocks) {
         auto* rock = dynamic_cast<Core::CompleteRock::SedimentaryRock*>(
@@ -157,12 +159,12 @@ SiteResult PlaySite(const std::string& site, int rocks, int chiselLevel, unsigne
 }
 
 std::string Table(const std::vector<SiteResult>& results) {
-    std::string out = fmt::format("{:<8} {:>6} {:>6} {:>11} {:>11} {:>9} {:>11}\n", "site", "chisel", "rocks",
-                                  "taps/rock", "s/rock @4", "crushed", "score/rock");
+    std::string out = fmt::format("{:<8} {:>6} {:>6} {:>6} {:>11} {:>11} {:>9} {:>11}\n", "site", "chisel",
+                                  "heavy", "rocks", "taps/rock", "s/rock @4", "crushed", "score/rock");
     for (const SiteResult& r : results)
-        out +=
-            fmt::format("{:<8} {:>6} {:>6} {:>11.1f} {:>11.1f} {:>8.0f}% {:>11.0f}\n", r.site, r.chiselLevel,
-                        r.rocks, r.MedianTaps(), r.SecondsPerRock(), r.CrushedShare() * 100, r.MeanScore());
+        out += fmt::format("{:<8} {:>6} {:>6} {:>6} {:>11.1f} {:>11.1f} {:>8.0f}% {:>11.0f}\n", r.site,
+                           r.levels.chisel, r.levels.heavy, r.rocks, r.MedianTaps(), r.SecondsPerRock(),
+                           r.CrushedShare() * 100, r.MeanScore());
     return out;
 }
 }  // namespace Playtest

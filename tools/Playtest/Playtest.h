@@ -8,9 +8,16 @@ namespace Playtest {
 
 // How one site plays for a bot that strikes the outermost stone piece with the chisel (the hammer or the
 // pick where the chisel cannot break the piece), with its instruments repaired before every rock.
+// The instrument levels a player has at a site by the time the chisel keeps pace there; the hammer and the
+// pick are at the level that breaks the site's hard pieces.
+struct Levels {
+    int chisel = 1;
+    int heavy = 1;  // the hammer and the pick
+};
+
 struct SiteResult {
     std::string site;
-    int chiselLevel = 1;
+    Levels levels;
     int rocks = 0;
     std::vector<int> taps;      // per rock
     std::vector<float> scores;  // per rock, as the stone score pays it
@@ -23,11 +30,11 @@ struct SiteResult {
     float MeanScore() const;
 };
 
-// The sites and the chisel level a player has there by the time it keeps pace.
-const std::map<std::string, int>& ChiselLevels();
+// The sites and their instrument levels.
+const std::map<std::string, Levels>& SiteLevels();
 
 // Plays rocks of a site's recipe from data/ (the content folder must be set and every type registered).
-SiteResult PlaySite(const std::string& site, int rocks, int chiselLevel, unsigned seed = 7);
+SiteResult PlaySite(const std::string& site, int rocks, Levels levels, unsigned seed = 7);
 
 // The table printed by the playtest program.
 std::string Table(const std::vector<SiteResult>& results);

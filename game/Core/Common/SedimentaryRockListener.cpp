@@ -174,7 +174,8 @@ void RegisterTypes() {
         .Method("TakeToInventory", &SedimentaryRockListener::TakeToInventory)
         .Method("DestroyCurrent", &SedimentaryRockListener::DestroyCurrent)
         .Method("InvokeInstantCrush", &SedimentaryRockListener::InvokeInstantCrush)
-        .Requires({"instrumentBox", "_collectedItems", "_holder", "point"});
+        // The dig's screen states follow a cleaned or crushed find only through these two events.
+        .Requires({"instrumentBox", "_collectedItems", "_holder", "point", "fossilCleaned", "fossilCrushed"});
     Engine::TypeRegistry::Component<GameHolderListener>("GameHolderListener")
         .Requires({"_collectedItems", "_holder", "point", "_pickUp"});
     Engine::TypeRegistry::Component<MenuHolderListener>("MenuHolderListener")

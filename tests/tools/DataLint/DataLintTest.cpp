@@ -38,6 +38,20 @@ std::vector<std::string> SceneNames() {
     return names;
 }
 
+// Calls `visit` with every JSON file of resources/ and scenes/ and its path under data/.
+void VisitDataFiles(const std::function<void(const nlohmann::json&, const std::string&)>& visit) {
+    const std::filesystem::path root = Engine::Paths::ContentFolder();
+    for (const char* folder : {"resources", "scenes"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(json.is_discarded()) << entry.path();
+            visit(json, std::filesystem::relative(entry.path(), root).string());
+        }
+    }
+}
+
 class DataLint : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,15 +112,7 @@ TEST_F(DataLint, EveryArtPathNamedByDataExists) {
             for (const auto& item : value) visit(item, file);
         }
     };
-    for (const char* folder : {"resources", "scenes"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-            std::ifstream in(entry.path());
-            nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-            ASSERT_FALSE(json.is_discarded()) << entry.path();
-            visit(json, std::filesystem::relative(entry.path(), root).string());
-        }
-    }
+    VisitDataFiles(visit);
     EXPECT_GT(checked, 0);
 }
 
@@ -119,5 +125,32 @@ TEST_F(DataLint, BuildListNamesSceneFilesThatExist) {
     for (const std::string& name : build)
         EXPECT_NE(std::find(existing.begin(), existing.end(), name), existing.end())
             << "scenes/build.json names '" << name << "', which has no file";
+}
+
+// A scene named by a button or the loader but missing from the build list would fail only when tapped.
+TEST_F(DataLint, EverySceneNamedByDataIsInTheBuildList) {
+    Engine::SceneManager::ReloadBuildList();
+    const auto& build = Engine::SceneManager::BuildScenes();
+    int checked = 0;
+    auto expect = [&](const nlohmann::json& name, const std::string& file) {
+        ++checked;
+        ASSERT_TRUE(name.is_string()) << file << " names a scene with " << name.dump();
+        EXPECT_NE(std::find(build.begin(), build.end(), name.get<std::string>()), build.end())
+            << file << " names scene '" << name.get<std::string>()
+            << "', which scenes/build.json does not list";
+    };
+    std::function<void(const nlohmann::json&, const std::string&)> visit = [&](const nlohmann::json& value,
+                                                                               const std::string& file) {
+        if (value.is_object()) {
+            if (value.contains("SceneName") && value.value("_mode", 1) == 1) expect(value["SceneName"], file);
+            if (value.contains("_sceneLoadPerStep") && value["_sceneLoadPerStep"].is_array())
+                for (const auto& step : value["_sceneLoadPerStep"])
+                    expect(step.value("Value", nlohmann::json()), file);
+        }
+        if (value.is_structured())
+            for (const auto& item : value) visit(item, file);
+    };
+    VisitDataFiles(visit);
+    EXPECT_GT(checked, 0);
 }
 }  // namespace

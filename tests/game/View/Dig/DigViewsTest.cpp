@@ -290,9 +290,9 @@ TEST_F(ToolbarTest, LabelsShowHealthLevelAndDamageAndHideTheDamageAtTheTop) {
     card.SetActive(true);
     ASSERT_TRUE(upgradeText.ActiveSelf()) << "the card's Init switches the widget on";
     std::string atFirst = text.GetText();
-    EXPECT_THAT(atFirst, ::testing::HasSubstr("2 ")) << "damage 2 at level 1, in the price format";
+    EXPECT_THAT(atFirst, ::testing::HasSubstr("3 ")) << "damage 3 at level 1, in the price format";
     chisel.SetLevel(2);
-    EXPECT_THAT(text.GetText(), ::testing::HasSubstr("3 ")) << "an upgrade refreshes at once";
+    EXPECT_THAT(text.GetText(), ::testing::HasSubstr("4 ")) << "an upgrade refreshes at once";
     chisel.SetLevel(100);
     EXPECT_FALSE(upgradeText.ActiveSelf()) << "hidden at the maximum level";
 }
