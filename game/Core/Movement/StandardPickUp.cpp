@@ -61,6 +61,7 @@ void StandardPickUp::MoveObject(Engine::GameObject* targetObj, glm::vec3 endScal
     }
     _target = targetObj;
     _endScale = endScale;
+    ++_flight;
     _pickUpStarted.Raise(targetObj);
     // A started listener may have destroyed it; the flight then never begins.
     if (!_target) return;
@@ -73,6 +74,8 @@ void StandardPickUp::StopMoving() {
 
 Engine::Task StandardPickUp::PickUp() {
     Engine::Ref<Engine::GameObject> target = _target;
+    // A routine whose object died is still scheduled when the next flight starts; it must not end that one.
+    const int flight = _flight;
     Engine::Transform& transform = target->GetTransform();
     // The goal is where the point is in each frame: a point carried by the panning camera still gets the
     // object at its centre.
@@ -91,7 +94,7 @@ Engine::Task StandardPickUp::PickUp() {
     if (arrived == nullptr || arrived->IsDestroyRequested()) {
         _logger->Log(GetGameObject().GetName() + " lost its target in flight",
                      Core::Logger::LogType::Warning);
-        _target = nullptr;
+        if (flight == _flight) _target = nullptr;
         co_return;
     }
     arrived->GetTransform().SetLocalScale(_endScale);

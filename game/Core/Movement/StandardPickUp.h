@@ -45,5 +45,6 @@ private:
     Core::Logger::ILogger* _logger = nullptr;
     Engine::Ref<Engine::GameObject> _target;
     glm::vec3 _endScale{1};
+    int _flight = 0;
 };
 }  // namespace Korvath::Movement

@@ -175,6 +175,20 @@ TEST_F(StandardPickUpTest, AnObjectDestroyedInFlightEndsTheFlightAndFreesThePoin
     EXPECT_TRUE(log.Contains("lost its target in flight"));
 }
 
+TEST_F(StandardPickUpTest, TheRoutineOfAnObjectThatDiedNeverEndsTheNextFlight) {
+    StandardPickUp& pickUp = Point(false, true);
+    Engine::GameObject& first = Rock({2, 0, 0});
+    pickUp.MoveObject(&first, glm::vec3(1));
+    Engine::Destroy(first);
+    Engine::PlayerLoop::RunFrames(1, STEP);
+    Engine::GameObject& second = Rock({-2, 0, 0});
+    pickUp.MoveObject(&second, glm::vec3(1));
+    Engine::PlayerLoop::RunFrames(2, STEP);
+    EXPECT_EQ(pickUp.Target(), &second) << "still flying the second";
+    ASSERT_TRUE(Fly(1).has_value());
+    EXPECT_EQ(landed, &second);
+}
+
 TEST_F(StandardPickUpTest, APointSwitchedOffMidFlightStillLandsItsObject) {
     // A flight cut off by the point's object going inactive would leave the point busy for good.
     StandardPickUp& pickUp = Point(false, true);
