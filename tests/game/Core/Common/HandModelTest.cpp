@@ -8,6 +8,7 @@
 
 #include "engine/Core/PlayerLoop.h"
 #include "engine/Data/Json.h"
+#include "game/Core/Common/HolderListener.h"
 #include "tests/game/Core/Common/DigRig.h"
 
 namespace {
@@ -21,11 +22,21 @@ struct Tracked {
     Place place;
 };
 
-// Random runs of the dig's moves over the real hand, listener and backpack, checked against a model after
-// every step: pick, arrival, strike to the end, crush, take, throw away, sell, take from the backpack,
-// scene change, a smaller backpack and a restart.
+// Random runs of the dig's moves over the real hand, listeners, pick-up point and backpack, checked against
+// a model after every step: pick, arrival, strike to the end, crush, take, throw away, sell, take from the
+// backpack (also while a rock flies), scene change, a smaller backpack and a restart. Flights are jumps, so
+// a flight lasts from its pick to the next frame, which only the arrival runs.
 class HandModelCase : public DigTest::DigRigCase {
 protected:
+    void SetUp() override {
+        DigRigCase::SetUp();
+        auto& pickUpObject = Engine::GameObject::Create("PickUpPoint");
+        pickUp = &pickUpObject.AddComponent<Korvath::Movement::StandardPickUp>();
+        game =
+            &Engine::GameObject::Create("Holder listener").AddComponent<Core::Common::GameHolderListener>();
+        game->SetPickUp(pickUp);
+        game->Set(backpack, holder, &point->GetTransform());
+    }
     void Lay(int count) {
         for (int i = 0; i < count; ++i) {
             IRock* rock = random() % 3 == 0 ? static_cast<IRock*>(EmptyRock(static_cast<int>(random() % 4)))
@@ -69,12 +80,16 @@ protected:
         switch (op) {
             case 0: {  // pick a lying rock: it flies to the hand
                 Tracked* t = In(Place::Scene);
-                if (t != nullptr && holder->Reserve(*t->item.Get())) t->place = Place::Flight;
+                if (t == nullptr) break;
+                bool free = holder->IsFree() && !pickUp->IsBusy();
+                EXPECT_EQ(game->PickUpItem(t->item.Get()), free) << "a pick flies exactly when it can";
+                if (free) t->place = Place::Flight;
                 break;
             }
             case 1: {  // the flight arrives
                 if (Tracked* t = In(Place::Flight)) {
-                    ASSERT_TRUE(holder->SetCurrent(t->item.Get())) << "the reserved hand takes its rock";
+                    Engine::PlayerLoop::RunFrames(2);
+                    ASSERT_EQ(holder->Current(), t->item.Get()) << "the reserved hand takes its rock";
                     t->place = Place::Hand;
                 }
                 break;
@@ -112,11 +127,10 @@ protected:
             }
             case 7: {  // take a stored item into the hand
                 Tracked* t = In(Place::Backpack);
-                if (t == nullptr || !holder->IsFree()) break;
-                ICollectableItem* item = t->item.Get();
-                backpack->Take(*item);
-                ASSERT_TRUE(holder->SetCurrent(item));
-                t->place = Place::Hand;
+                if (t == nullptr) break;
+                bool free = holder->IsFree();
+                backpack->InvokeItemSelected(*backpack->Find(*t->item.Get()));
+                if (free) t->place = Place::Hand;
                 break;
             }
             case 8:  // scene change
@@ -163,6 +177,8 @@ protected:
             << where << ": the hand holds an unknown item";
     }
 
+    Korvath::Movement::StandardPickUp* pickUp = nullptr;
+    Core::Common::GameHolderListener* game = nullptr;
     std::mt19937 random{7};
     std::vector<Tracked> items;
 };
