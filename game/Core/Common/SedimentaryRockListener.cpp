@@ -176,8 +176,9 @@ void RegisterTypes() {
         .Method("InvokeInstantCrush", &SedimentaryRockListener::InvokeInstantCrush)
         // The dig's screen states follow a cleaned or crushed find only through these two events.
         .Requires({"instrumentBox", "_collectedItems", "_holder", "point", "fossilCleaned", "fossilCrushed"});
+    // The dig's screen states follow the hand only through its two events.
     Engine::TypeRegistry::Component<GameHolderListener>("GameHolderListener")
-        .Requires({"_collectedItems", "_holder", "point", "_pickUp"});
+        .Requires({"_collectedItems", "_holder", "point", "_pickUp", "itemInPosition", "currentDiscarded"});
     Engine::TypeRegistry::Component<MenuHolderListener>("MenuHolderListener")
         .Requires({"_collectedItems", "_holder", "point"});
     Engine::TypeRegistry::Component<LookAtItem>("LookAtItem")
