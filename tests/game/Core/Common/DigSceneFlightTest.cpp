@@ -2,9 +2,13 @@
 
 #include "engine/Core/Scene.h"
 #include "engine/Data/Resources.h"
+#include "engine/Data/SceneFile.h"
 #include "engine/Render/ArtCache.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Text.h"
 #include "game/Core/Common/HolderListener.h"
+#include "game/Core/Common/LookAtItem.h"
 #include "game/Core/FossilInstruments/FossilInstrumentInteract.h"
 #include "game/Core/StateMachineSystem/StateMashine.h"
 #include "game/Core/StoneGeneration/RockCreator.h"
@@ -82,5 +86,94 @@ TEST_F(DigSceneFlight, APickedRockLandsInTheHandAndTheDigTurnsToTheStoneState) {
 
     holder->DiscardCurrent();
     EXPECT_EQ(states->CurrentStateName(), "SearchItem") << "an empty hand brings the search back";
+}
+
+// The shipped examination view over the backpack: its controls show while an item is examined, the sale
+// only for a cleaned fossil, and each control reaches the view.
+class ExaminationTemplate : public MemoryTest::MemoryCase {
+protected:
+    void SetUp() override {
+        MemoryCase::SetUp();
+        Engine::Resources::UnloadAll();
+        Engine::ArtCache::Clear();
+        Core::FossilAndStone::RuntimeFracture::ClearCache();
+        Game::RegisterAllTypes();
+        Core::Inventory::ContainersInit::InitContainers();
+        view = Engine::Templates::Instantiate("Prefabs/UI/Examination");
+        ASSERT_NE(view, nullptr);
+        holder = Engine::Resources::Load<CollectableItemHolder>("Hand/ItemHolder");
+        backpack = Engine::Resources::Load<Core::Inventory::CollectedItemsContainer>("Inventory/Backpack");
+        coins = Engine::Resources::Load<Core::Economics::Currency>("Economics/Coins");
+        ASSERT_NE(holder, nullptr);
+        ASSERT_NE(backpack, nullptr);
+        ASSERT_NE(coins, nullptr);
+        auto* interact = Engine::Resources::Load<Core::FossilInstruments::FossilInstrumentInteract>(
+            "Instruments/Interact");
+        Core::Stone::StoneStats* stone = Core::Stone::StoneStats::LoadFromResources("Clay");
+        ASSERT_NE(stone, nullptr);
+        rock = RockCreator::Create(*Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, interact,
+                                   1, {});
+        ASSERT_NE(rock, nullptr);
+        auto* source = RockCreator::Create(*Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone,
+                                           interact, 1, {});
+        fossil = source->CreateCleanFossil();
+        source->Destroy();
+        ASSERT_NE(fossil, nullptr);
+        ASSERT_TRUE(backpack->Add(*rock));
+        ASSERT_TRUE(backpack->Add(*fossil));
+        Engine::PlayerLoop::RunFrames(1);
+    }
+    Engine::GameObject* Child(const std::string& path) {
+        Engine::Transform* t = &view->GetTransform();
+        size_t start = 0;
+        while (t != nullptr && start <= path.size()) {
+            size_t slash = path.find('/', start);
+            t = t->Find(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        return t != nullptr ? &t->GetGameObject() : nullptr;
+    }
+    void Click(const std::string& path) {
+        Engine::GameObject* button = Child(path);
+        ASSERT_NE(button, nullptr) << path;
+        button->GetComponent<Engine::Button>()->OnClick().Invoke();
+    }
+    void Select(ICollectableItem& item) { backpack->InvokeItemSelected(*backpack->Find(item)); }
+
+    Engine::GameObject* view = nullptr;
+    CollectableItemHolder* holder = nullptr;
+    Core::Inventory::CollectedItemsContainer* backpack = nullptr;
+    Core::Economics::Currency* coins = nullptr;
+    SedimentaryRock* rock = nullptr;
+    CleanedFossil* fossil = nullptr;
+};
+
+TEST_F(ExaminationTemplate, TheControlsShowWhileExaminingAndEachReachesTheView) {
+    Engine::GameObject* controls = Child("Controls");
+    ASSERT_NE(controls, nullptr);
+    EXPECT_FALSE(controls->ActiveSelf());
+
+    Select(*fossil);
+    EXPECT_EQ(holder->Current(), fossil);
+    EXPECT_EQ(fossil->GetTransform().GetParent(), &Child("FossilPoint")->GetTransform());
+    EXPECT_TRUE(controls->ActiveSelf());
+    EXPECT_TRUE(Child("Controls/Sell")->ActiveSelf()) << "a cleaned fossil can be sold";
+    Click("Controls/PutBack");
+    EXPECT_TRUE(holder->IsFree());
+    EXPECT_FALSE(controls->ActiveSelf());
+    EXPECT_NE(backpack->Find(*fossil), nullptr);
+
+    Select(*rock);
+    EXPECT_FALSE(Child("Controls/Sell")->ActiveSelf()) << "a rock is not for sale";
+    Click("Controls/Drop");
+    EXPECT_TRUE(holder->IsFree());
+    EXPECT_EQ(backpack->Find(*rock), nullptr);
+
+    Select(*fossil);
+    float before = coins->Value();
+    Click("Controls/Sell");
+    EXPECT_EQ(coins->Value(), before + fossil->Stats()->SoldCost());
+    EXPECT_TRUE(backpack->Items().empty());
 }
 }  // namespace
