@@ -2,8 +2,12 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
+#include "engine/Data/SceneFile.h"
+#include "game/Core/Icons/RockMimics.h"
 #include "game/Core/StoneGeneration/RandomRockData.h"
+#include "game/Setup/GameSetup.h"
 #include "game/View/Animations/RotationAnimation.h"
 #include "tests/libs/QuovarExtentions/SceneSupport.h"
 
@@ -160,5 +164,43 @@ TEST_F(IdleAnimationTest, RocksWithoutAnImpostorAreLeftOut) {
     EXPECT_EQ(wiggle.PictureCount(), 1);
     Run(5);
     EXPECT_TRUE(wiggle.IsAnimating());
+}
+
+// The location's own impostors: previews from the shipped template, drawn as their pictures.
+TEST_F(IdleAnimationTest, TheWiggleTurnsTheImpostorsAndAPickedRockTakesItsTurnAndLeaves) {
+    const char* source = std::getenv("VASTREL_SOURCE_DIR");
+    if (source == nullptr) GTEST_SKIP() << "VASTREL_SOURCE_DIR is not set";
+    Game::RegisterAllTypes();
+    std::filesystem::path previous = Engine::Paths::ContentFolder();
+    Engine::Paths::SetContentFolder(std::filesystem::path(source) / "data");
+    std::vector<View::Rock::RockMimics*> mimics;
+    std::vector<NotReadyRock*> previews;
+    for (int i = 0; i < 2; ++i) {
+        Engine::GameObject* copy = Engine::Templates::Instantiate("Prefabs/Rocks/Preview");
+        ASSERT_NE(copy, nullptr);
+        copy->GetTransform().SetPosition({3.0f * static_cast<float>(i), 0, 0});
+        mimics.push_back(copy->GetComponent<View::Rock::RockMimics>());
+        previews.push_back(copy->GetComponent<NotReadyRock>());
+        mimics.back()->TakeScreenshot();
+        ASSERT_TRUE(mimics.back()->IsShown());
+    }
+    auto& wiggle = Animation<RotationAnimation>();
+    wiggle.Init(previews);
+    ASSERT_EQ(wiggle.PictureCount(), 2);
+    Run(2.5);
+    Engine::Transform& picture = mimics[0]->SpriteRenderer()->GetTransform();
+    float tilt = AngleZ(picture);
+    EXPECT_LT(tilt, -0.5f) << "the picture swings";
+    EXPECT_EQ(AngleZ(previews[0]->GetTransform()), 0) << "not the rock behind it";
+
+    // Picked: the rock takes the picture's turn and the animation lets it go.
+    Engine::GameObject& rock = previews[0]->GetGameObject();
+    mimics[0]->Destroy();
+    EXPECT_NEAR(AngleZ(rock.GetTransform()), tilt, 0.01f);
+    Run(0.1);
+    EXPECT_EQ(wiggle.PictureCount(), 1);
+    Run(1);
+    EXPECT_NEAR(AngleZ(rock.GetTransform()), tilt, 0.01f) << "no longer driven";
+    Engine::Paths::SetContentFolder(previous);
 }
 }  // namespace
