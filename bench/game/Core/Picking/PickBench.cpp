@@ -109,5 +109,3 @@ void BM_PickAPreviewRock(benchmark::State& state) {
 }
 BENCHMARK(BM_PickAPreviewRock)->Unit(benchmark::kMillisecond)->Iterations(40);
 }  // namespace
-
-BENCHMARK_MAIN();
