@@ -36,6 +36,7 @@
 #include "game/Core/StateMachineSystem/RememberStateMachine.h"
 #include "game/Core/StateMachineSystem/SetStateButton.h"
 #include "game/Core/Start/GameEndCheckers.h"
+#include "game/Core/Start/GameRockCreator.h"
 #include "game/Core/Start/LocationInfo.h"
 #include "game/Core/StateMachineSystem/StateMashine.h"
 #include "game/Core/Stone/StoneRegisterTypes.h"
@@ -124,6 +125,9 @@ void RegisterTypes() {
     ScoreCalculator::RegisterTypes();
     {
         using namespace Korvath::Vastrel::Start;
+        TypeRegistry::Component<GameRockCreator>("GameRockCreator")
+            .Method("CreateRock", &GameRockCreator::CreateRock)
+            .Requires({"data", "_stoneInteraction"});
         TypeRegistry::Component<LocationInfo>("LocationInfo");
         TypeRegistry::Component<NotReadyRockGameEndChecker>("NotReadyRockGameEndChecker")
             .Method("ChangeCount", &NotReadyRockGameEndChecker::ChangeCount)
