@@ -20,7 +20,8 @@ namespace View::Rock {
 // hidden and the picture stands in their place until the rock is picked. The rock is on the layer
 // "Screenshot" only while it is rendered, so a picked rock shows in every camera that showed it before.
 // The picture is 524 px at 100 px per unit over one unit of rock, so at the preview's scale of 0.5 it is
-// about 2.6 units wide. The impostor owns the picture and frees it when it goes.
+// about 2.6 units wide. The impostor owns the picture and frees it when it goes. Without GL (the null back
+// end) the picture is blank but of the same size, so picking, layout and the idle animations work the same.
 class RockMimics final : public Engine::Component, public IRockPicture {
 public:
     static constexpr float CAMERA_ORTOGRAPHIC_SCALE = 0.5f;
