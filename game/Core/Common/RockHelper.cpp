@@ -21,12 +21,12 @@ Korvath::Vastrel::Stones::UsualRockSelector* RockHelper::AddSelector(CompleteRoc
     return &object.AddComponent<Korvath::Vastrel::Stones::UsualRockSelector>();
 }
 
-CompleteRock::NotReadyRockSelector* RockHelper::AddSelector(CompleteRock::NotReadyRock& rock,
-                                                            CompleteRock::NotReadyRockConverter* converter) {
+CompleteRock::NotReadyRockSelector* RockHelper::AddSelector(
+    CompleteRock::NotReadyRock& rock, std::shared_ptr<CompleteRock::NotReadyRockConverter> converter) {
     Engine::GameObject& object = rock.GetGameObject();
     AddCircle(object);
     auto& selector = object.AddComponent<CompleteRock::NotReadyRockSelector>();
-    selector.Init(converter);
+    selector.Init(std::move(converter));
     return &selector;
 }
 

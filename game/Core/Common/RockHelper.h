@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/Core/Common/UsualRockSelector.h"
@@ -17,8 +18,8 @@ public:
 
     static Korvath::Vastrel::Stones::UsualRockSelector* AddSelector(CompleteRock::IRock& rock);
     // The converter is shared by the location's previews and must outlive them.
-    static CompleteRock::NotReadyRockSelector* AddSelector(CompleteRock::NotReadyRock& rock,
-                                                           CompleteRock::NotReadyRockConverter* converter);
+    static CompleteRock::NotReadyRockSelector* AddSelector(
+        CompleteRock::NotReadyRock& rock, std::shared_ptr<CompleteRock::NotReadyRockConverter> converter);
     static void AddSelector(const std::vector<CompleteRock::IRock*>& rocks);
     // The impostor already on the rock's object, else a new one.
     static View::Rock::RockMimics* AddMimics(CompleteRock::IRock& rock);

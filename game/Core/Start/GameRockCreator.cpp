@@ -22,10 +22,10 @@ void GameRockCreator::Awake() {
     _notReadyRockInits.clear();
     for (auto* init : GetGameObject().GetComponentsInChildren<::Core::CompleteRock::INotReadyRockInit>(true))
         _notReadyRockInits.emplace_back(init);
-    _levelCalculator =
-        std::make_unique<Stones::Generation::RangeCalculateStoneLevel>(data->MinLevel(), data->MaxLevel());
-    _notReadyRockConverter = std::make_unique<::Core::CompleteRock::NotReadyRockConverter>(
-        _stoneInteraction.Get(), _levelCalculator.get(), data.Get());
+    _notReadyRockConverter = std::make_shared<::Core::CompleteRock::NotReadyRockConverter>(
+        _stoneInteraction.Get(),
+        std::make_shared<Stones::Generation::RangeCalculateStoneLevel>(data->MinLevel(), data->MaxLevel()),
+        data.Get());
 }
 
 void GameRockCreator::Start() {
@@ -44,7 +44,7 @@ std::vector<NotReadyRock*> GameRockCreator::CreateRock() {
             points.insert(point);
         }
         if (auto* mimics = ::Core::Common::RockHelper::AddMimics(*rock)) mimics->TakeScreenshot();
-        ::Core::Common::RockHelper::AddSelector(*rock, _notReadyRockConverter.get());
+        ::Core::Common::RockHelper::AddSelector(*rock, _notReadyRockConverter);
     }
     if (rocks.size() > points.size())
         Engine::Log::Warning(GetGameObject().GetName() + ": the location asks for " +

@@ -42,9 +42,7 @@ private:
     Engine::Ref<::Core::FossilInstruments::FossilInstrumentInteract> _stoneInteraction;
     bool generateRocksOnStart = true;
     std::vector<Engine::Ref<::Core::CompleteRock::INotReadyRockInit>> _notReadyRockInits;
-    // The converter uses the calculator; both are shared by every preview's selector and live as long as
-    // the location.
-    std::unique_ptr<Stones::Generation::RangeCalculateStoneLevel> _levelCalculator;
-    std::unique_ptr<::Core::CompleteRock::NotReadyRockConverter> _notReadyRockConverter;
+    // Shared with every preview's selector, which keeps it alive.
+    std::shared_ptr<::Core::CompleteRock::NotReadyRockConverter> _notReadyRockConverter;
 };
 }  // namespace Korvath::Vastrel::Start

@@ -101,7 +101,9 @@ IRock* NotReadyRockConverter::CreateRock(NotReadyRock& notReadyRock) {
     RandomRockData* data = _data.Get();
     Stone::StoneStats* stoneStats = notReadyRock.StoneStats();
     const auto& split = notReadyRock.SplittedStone();
-    if (data == nullptr || stoneStats == nullptr || !split || split->Root() == nullptr) return nullptr;
+    if (data == nullptr || stoneStats == nullptr || !split || split->Root() == nullptr ||
+        !_stoneLevelCalculate)
+        return nullptr;
     Fossil::FossilData* fossil = data->GetFossilStats(*stoneStats);
 
     Engine::GameObject& object = Engine::GameObject::Create("Rock");
@@ -126,7 +128,7 @@ IRock* NotReadyRockSelector::Rock() const {
     if (!_made) {
         _made = true;
         NotReadyRock* preview = _notReadyRock.Get();
-        if (preview != nullptr && _converter != nullptr) {
+        if (preview != nullptr && _converter) {
             _rock = _converter->CreateRock(*preview);
             preview->TriggerConverted();
         }

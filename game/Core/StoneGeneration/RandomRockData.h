@@ -90,24 +90,27 @@ private:
 // Turns a picked preview into a real rock: its fossil drawn and cut, its waiting fragments made pieces.
 class NotReadyRockConverter {
 public:
-    // The tool action, level calculator and recipe must outlive the converter.
-    NotReadyRockConverter(FossilAndStone::IPieceInteract* pieceInteract,
-                          Korvath::Vastrel::Stones::Generation::IStoneLevelCalculate* stoneLevelCalculate,
-                          RandomRockData* data)
-        : _pieceInteract(pieceInteract), _data(data), _stoneLevelCalculate(stoneLevelCalculate) {}
+    // Shares the level calculator; the tool action must outlive the converter (it may be a plain object),
+    // and a converter whose recipe is gone makes nothing.
+    NotReadyRockConverter(
+        FossilAndStone::IPieceInteract* pieceInteract,
+        std::shared_ptr<Korvath::Vastrel::Stones::Generation::IStoneLevelCalculate> stoneLevelCalculate,
+        RandomRockData* data)
+        : _pieceInteract(pieceInteract), _data(data), _stoneLevelCalculate(std::move(stoneLevelCalculate)) {}
     IRock* CreateRock(NotReadyRock& notReadyRock);
 
 private:
     FossilAndStone::IPieceInteract* _pieceInteract;
     Engine::Ref<RandomRockData> _data;
-    Korvath::Vastrel::Stones::Generation::IStoneLevelCalculate* _stoneLevelCalculate;
+    std::shared_ptr<Korvath::Vastrel::Stones::Generation::IStoneLevelCalculate> _stoneLevelCalculate;
 };
 
 // The preview's tap target: converts on first access and hands out the same rock afterwards.
 class NotReadyRockSelector : public Engine::Component, public IRockSelector {
 public:
-    // The converter is shared by the location's previews and outlives them.
-    void Init(NotReadyRockConverter* converter) { _converter = converter; }
+    // The converter is shared by the location's previews and whoever laid them out: each keeps it alive, so
+    // a preview never outlives it, whatever order the scene ends in.
+    void Init(std::shared_ptr<NotReadyRockConverter> converter) { _converter = std::move(converter); }
     IRock* Rock() const override;
     void CleanUp() override;
     std::string_view TypeName() const override { return "NotReadyRockSelector"; }
@@ -120,7 +123,7 @@ private:
     mutable bool _made = false;
     Engine::Ref<NotReadyRock> _notReadyRock;
     Engine::Ref<Engine::Collider> _collider;
-    NotReadyRockConverter* _converter = nullptr;
+    std::shared_ptr<NotReadyRockConverter> _converter;
 };
 
 // Fresh rocks from recipes, at levels from a calculator.

@@ -55,7 +55,7 @@ struct GlLocation {
         data->Init();
         interact = Engine::Resources::Load<Core::FossilInstruments::FossilInstrumentInteract>(
             "Instruments/Interact");
-        converter = std::make_unique<NotReadyRockConverter>(interact, &levels, data);
+        converter = std::make_shared<NotReadyRockConverter>(interact, levels, data);
     }
     bool Ready() const { return window != nullptr && data != nullptr; }
 
@@ -72,7 +72,7 @@ struct GlLocation {
                 int i = static_cast<int>(laid.size());
                 preview->GetTransform().SetPosition({i % 2 == 0 ? -1.6f : 1.6f, 4.3f - 2.9f * (i / 2), 0});
                 Core::Common::RockHelper::AddMimics(*preview)->TakeScreenshot();
-                Core::Common::RockHelper::AddSelector(*preview, converter.get());
+                Core::Common::RockHelper::AddSelector(*preview, converter);
                 laid.push_back(&preview->GetGameObject());
             }
         }
@@ -83,8 +83,9 @@ struct GlLocation {
     std::unique_ptr<Engine::Window> window;
     RandomRockData* data = nullptr;
     Core::FossilInstruments::FossilInstrumentInteract* interact = nullptr;
-    Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel levels{1, 2};
-    std::unique_ptr<NotReadyRockConverter> converter;
+    std::shared_ptr<Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel> levels =
+        std::make_shared<Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel>(1, 2);
+    std::shared_ptr<NotReadyRockConverter> converter;
 };
 
 // From nothing lying to the first frame with all eight pictures drawn; then the worst of the next 60

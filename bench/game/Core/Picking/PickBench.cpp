@@ -43,7 +43,7 @@ struct Location {
             "Instruments/Interact");
         auto* backpack =
             Engine::Resources::Load<Core::Inventory::CollectedItemsContainer>("Inventory/Backpack");
-        converter = std::make_unique<NotReadyRockConverter>(interact, &levels, data);
+        converter = std::make_shared<NotReadyRockConverter>(interact, levels, data);
 
         auto& cameraObject = Engine::GameObject::Create("Main Camera");
         cameraObject.GetTransform().SetPosition({0, 0, -10});
@@ -74,7 +74,7 @@ struct Location {
         NotReadyRock* preview = made.front();
         preview->GetTransform().SetPosition({0, 0, 0});
         Core::Common::RockHelper::AddMimics(*preview)->TakeScreenshot();
-        Core::Common::RockHelper::AddSelector(*preview, converter.get());
+        Core::Common::RockHelper::AddSelector(*preview, converter);
     }
     void EmptyHand() {
         while (pickUp->IsBusy()) Engine::PlayerLoop::RunFrames(1, 1.0 / 30.0);
@@ -85,8 +85,9 @@ struct Location {
 
     RandomRockData* data = nullptr;
     CollectableItemHolder* holder = nullptr;
-    Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel levels{1, 2};
-    std::unique_ptr<NotReadyRockConverter> converter;
+    std::shared_ptr<Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel> levels =
+        std::make_shared<Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel>(1, 2);
+    std::shared_ptr<NotReadyRockConverter> converter;
     Korvath::Movement::StandardPickUp* pickUp = nullptr;
     Core::Common::SearchRockInput* search = nullptr;
 };

@@ -55,7 +55,7 @@ protected:
         data = Engine::Resources::Load<RandomRockData>("RockData/Test");
         ASSERT_NE(data, nullptr);
         data->Init();
-        converter = std::make_unique<NotReadyRockConverter>(interact, &levels, data);
+        converter = std::make_shared<NotReadyRockConverter>(interact, levels, data);
 
         auto& cameraObject = Engine::GameObject::Create("Main Camera");
         cameraObject.GetTransform().SetPosition({0, 0, -10});
@@ -100,7 +100,7 @@ protected:
         preview->GetTransform().SetPosition({at, 0});
         preview->GetTransform().SetLocalScale(glm::vec3(scale));
         RockHelper::AddMimics(*preview)->TakeScreenshot();
-        RockHelper::AddSelector(*preview, converter.get());
+        RockHelper::AddSelector(*preview, converter);
         return preview;
     }
     glm::vec2 Screen(glm::vec2 world) const { return glm::vec2(camera->WorldToScreenPoint({world, 0})); }
@@ -137,8 +137,9 @@ protected:
     }
 
     RandomRockData* data = nullptr;
-    Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel levels{1, 1};
-    std::unique_ptr<NotReadyRockConverter> converter;
+    std::shared_ptr<Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel> levels =
+        std::make_shared<Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel>(1, 1);
+    std::shared_ptr<NotReadyRockConverter> converter;
     Engine::Camera* camera = nullptr;
     Korvath::Movement::StandardPickUp* pickUp = nullptr;
     Core::Common::GameHolderListener* game = nullptr;

@@ -117,4 +117,16 @@ TEST_F(LevelSetUpCase, ACreatorDisabledWhenItWakesMakesNoRocks) {
     EXPECT_TRUE(container->Rocks().empty());
     EXPECT_EQ(Engine::FindObjectOfType<Core::CompleteRock::NotReadyRock>(true), nullptr);
 }
+
+TEST_F(LevelSetUpCase, APreviewStillConvertsAfterItsCreatorIsGone) {
+    GameRockCreator& creator = Level(2, 2);
+    creator.GetGameObject().SetActive(true);
+    Engine::PlayerLoop::RunFrames(1);
+    std::vector<Core::CompleteRock::NotReadyRock*> rocks = container->Rocks();
+    ASSERT_EQ(rocks.size(), 2u);
+    auto* selector = rocks[0]->GetGameObject().GetComponent<NotReadyRockSelector>();
+    Engine::Destroy(&creator.GetGameObject());
+    Engine::PlayerLoop::RunFrames(1);
+    EXPECT_NE(selector->Rock(), nullptr) << "the previews keep their converter";
+}
 }  // namespace

@@ -47,11 +47,11 @@ TEST_F(RandomRockDataCase, PreviewsWaitCutAndConvertOnceIntoARockWithTheirOwnFra
     EXPECT_GE(split->Seed(), 1);
     EXPECT_LE(split->Seed(), 99);
 
-    RangeCalculateStoneLevel levels(2, 2);
-    NotReadyRockConverter converter(&tool, &levels, data);
+    auto converter = std::make_shared<NotReadyRockConverter>(
+        &tool, std::make_shared<RangeCalculateStoneLevel>(2, 2), data);
     auto* selector = preview.GetGameObject().GetComponent<NotReadyRockSelector>();
     ASSERT_NE(selector, nullptr);
-    selector->Init(&converter);
+    selector->Init(converter);
     int converted = 0;
     auto connection = preview.Converted().Add([&](NotReadyRock*) { ++converted; });
     IRock* rock = selector->Rock();
