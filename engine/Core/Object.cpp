@@ -5,11 +5,13 @@
 #include "engine/Core/Log.h"
 
 namespace Engine {
+namespace ObjectTable {
+const ObjectSlot* slots = nullptr;
+uint32_t size = 0;
+}  // namespace ObjectTable
+
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = ObjectSlot;
 
 // Slot 0 is never used, so a default handle is always dead.
 struct Registry {
@@ -25,15 +27,6 @@ Registry& Objects() {
 }
 }  // namespace
 
-bool ObjectHandle::IsAlive() const { return Get() != nullptr; }
-
-Object* ObjectHandle::Get() const {
-    const Registry& registry = Objects();
-    if (index == 0 || index >= registry.slots.size()) return nullptr;
-    const Slot& slot = registry.slots[index];
-    return slot.generation == generation ? slot.object : nullptr;
-}
-
 Object::Object() : Object(std::string()) {}
 
 Object::Object(std::string name) : _name(std::move(name)) {
@@ -45,6 +38,8 @@ Object::Object(std::string name) : _name(std::move(name)) {
     } else {
         index = static_cast<uint32_t>(registry.slots.size());
         registry.slots.emplace_back();
+        ObjectTable::slots = registry.slots.data();
+        ObjectTable::size = static_cast<uint32_t>(registry.slots.size());
     }
     registry.slots[index].object = this;
     _handle = {index, registry.slots[index].generation};

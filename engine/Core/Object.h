@@ -11,12 +11,29 @@ class Object;
 
 // A generation-checked handle to an Object: it reads dead once the object is deleted, even when the
 // memory is reused. Cheap to copy; main thread only.
+// One entry of the handle table, which the registry in Object.cpp owns; handles read it inline, since
+// every Ref access goes through it.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+namespace ObjectTable {
+// The table as it stands (it moves when it grows); empty before the first object.
+extern const ObjectSlot* slots;
+extern uint32_t size;
+}  // namespace ObjectTable
+
 struct ObjectHandle {
     uint32_t index = 0;
     uint32_t generation = 0;
 
-    bool IsAlive() const;
-    Object* Get() const;
+    bool IsAlive() const { return Get() != nullptr; }
+    Object* Get() const {
+        if (index == 0 || index >= ObjectTable::size) return nullptr;
+        const ObjectSlot& slot = ObjectTable::slots[index];
+        return slot.generation == generation ? slot.object : nullptr;
+    }
     friend bool operator==(const ObjectHandle&, const ObjectHandle&) = default;
 };
 

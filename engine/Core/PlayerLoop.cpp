@@ -24,7 +24,8 @@ struct LoopState {
     bool isPaused = false;
     bool playing = true;
 
-    // Active and enabled components in the order they were enabled; holes are compacted between passes.
+    // Active and enabled components in the order they were enabled; holes are compacted after each pass, and
+    // outside passes once they make up half the list, so disabling many components stays linear.
     std::vector<Component*> active;
     size_t holes = 0;
     int iterating = 0;
@@ -200,7 +201,7 @@ void PlayerLoop::Unregister(Component& component) {
     }
     index = -1;
     std::replace(s.startQueue.begin(), s.startQueue.end(), &component, static_cast<Component*>(nullptr));
-    Compact(s);
+    if (s.holes * 2 >= s.active.size()) Compact(s);
 }
 
 void PlayerLoop::QueueStart(Component& component) { State().startQueue.push_back(&component); }

@@ -43,7 +43,7 @@ void AttachedToCenterSearcher::TryComputeLayers() {
     std::unordered_map<INode*, int> depth;
     depth.emplace(map.order.front(), 0);
     for (size_t i = 1; i < map.order.size(); ++i)
-        depth[map.order[i]] = depth[map.predecessors.at(map.order[i])] + 1;
+        depth[map.order[i]] = depth[map.Predecessor(map.order[i])] + 1;
     for (const auto& ref : _pieceNodes) {
         LayerNode* node = ref.Get();
         if (node == nullptr) continue;
@@ -63,15 +63,14 @@ std::vector<PieceNode*> AttachedToCenterSearcher::Find() {
     }
     _needRecalculation = false;
 
-    std::vector<LayerNode*> reached;
+    // A remnant that small falls away with the rest. Volumes are never negative, so the sum can stop at the
+    // threshold (a NaN volume never reaches it, as before).
     float volume = 0;
-    for (size_t i = 1; i < map.order.size(); ++i)
-        if (auto* node = dynamic_cast<LayerNode*>(map.order[i])) {
-            reached.push_back(node);
-            volume += node->Volume();
-        }
-    // A remnant that small falls away with the rest.
-    if (volume < _deleteVolume) result.insert(result.end(), reached.begin(), reached.end());
+    for (size_t i = 1; i < map.order.size() && !(volume >= _deleteVolume); ++i)
+        if (auto* node = dynamic_cast<LayerNode*>(map.order[i])) volume += node->Volume();
+    if (volume < _deleteVolume)
+        for (size_t i = 1; i < map.order.size(); ++i)
+            if (auto* node = dynamic_cast<LayerNode*>(map.order[i])) result.push_back(node);
     return result;
 }
 

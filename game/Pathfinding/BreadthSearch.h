@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_map>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "game/Core/Logger/ILogger.h"
@@ -14,10 +15,27 @@ class BreadthSearch {
 public:
     // Every node reached from the start, each with the node it was first reached from (the start: null),
     // and the order of first reach, the start first.
-    struct Map {
-        std::unordered_map<INode*, INode*> predecessors;
+    class Map {
+    public:
         std::vector<INode*> order;
-        bool Contains(INode* node) const { return predecessors.count(node) != 0; }
+
+        bool Contains(INode* node) const {
+            return node != nullptr && !_slots.empty() && _slots[SlotOf(node)].first == node;
+        }
+        // The node a reached node was first reached from; null for the start and for nodes not reached.
+        INode* Predecessor(INode* node) const {
+            return node == nullptr || _slots.empty() ? nullptr : _slots[SlotOf(node)].second;
+        }
+        // Records a node first reached from `from` (appending it to the order); false if it was reached.
+        bool Add(INode* node, INode* from);
+        void Clear();
+
+    private:
+        // Open addressing over node pointers (a rock's few hundred nodes): no allocation per node.
+        std::size_t SlotOf(INode* node) const;
+        void Grow();
+
+        std::vector<std::pair<INode*, INode*>> _slots;
     };
 
     // A missing logger means the default one; with cache the full map is computed at once.

@@ -18,6 +18,11 @@ public:
     virtual ~INode() = default;
     // The live neighbours, as a copy: the caller may change the graph while it walks them.
     virtual std::vector<INode*> GetNeighbors() const = 0;
+    // The same neighbours appended to `out`, for walks that do not change the graph (no copy per node).
+    virtual void AppendNeighbors(std::vector<INode*>& out) const {
+        std::vector<INode*> neighbors = GetNeighbors();
+        out.insert(out.end(), neighbors.begin(), neighbors.end());
+    }
 };
 
 // A node with a collision mesh, whose volume the detached-piece rules weigh.
@@ -27,8 +32,8 @@ public:
     // Null when the node has no mesh collider.
     virtual const Engine::MeshData* Mesh() const = 0;
     virtual Engine::Transform& GetTransform() const = 0;
-    // The mesh's volume times the node's local x scale (linearly, as the 0.01 threshold expects); cached,
-    // since a fragment's mesh never changes.
+    // The mesh's volume times the size of the node's local x scale (linearly, as the 0.01 threshold
+    // expects; a mirrored piece is no smaller); cached, since a fragment's mesh never changes.
     virtual float Volume() const = 0;
 };
 

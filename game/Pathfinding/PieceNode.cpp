@@ -1,6 +1,7 @@
 #include "game/Pathfinding/PieceNode.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Data/Reflector.h"
@@ -12,9 +13,13 @@ namespace Core::Pathfinding {
 std::vector<INode*> PieceNode::GetNeighbors() const {
     std::vector<INode*> neighbors;
     neighbors.reserve(_neighbors.size());
-    for (const auto& neighbor : _neighbors)
-        if (PieceNode* node = neighbor.Get(); node != nullptr && !node->_destroyed) neighbors.push_back(node);
+    AppendNeighbors(neighbors);
     return neighbors;
+}
+
+void PieceNode::AppendNeighbors(std::vector<INode*>& out) const {
+    for (const auto& neighbor : _neighbors)
+        if (PieceNode* node = neighbor.Get(); node != nullptr && !node->_destroyed) out.push_back(node);
 }
 
 std::vector<PieceNode*> PieceNode::Neighbors() const {
@@ -68,7 +73,9 @@ const Engine::MeshData* PieceNode::NodeMesh() const {
 float PieceNode::NodeVolume() const {
     if (!_volume) {
         const Engine::MeshData* mesh = NodeMesh();
-        _volume = mesh != nullptr ? QuovarExtentions::MeshTools::Volume::Get(*mesh, GetTransform().GetLocalScale().x) : 0.0f;
+        _volume = mesh != nullptr ? QuovarExtentions::MeshTools::Volume::Get(
+                                        *mesh, std::abs(GetTransform().GetLocalScale().x))
+                                  : 0.0f;
     }
     return *_volume;
 }

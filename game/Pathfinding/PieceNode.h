@@ -21,6 +21,7 @@ namespace Core::Pathfinding {
 class PieceNode : public Engine::Component, public virtual INode {
 public:
     std::vector<INode*> GetNeighbors() const override;
+    void AppendNeighbors(std::vector<INode*>& out) const override;
     std::vector<PieceNode*> Neighbors() const;
     // Links both ways; a node is never its own neighbour and a destroyed node takes no links.
     void AddNeighbor(PieceNode& node);

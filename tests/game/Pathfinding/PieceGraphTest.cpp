@@ -68,6 +68,14 @@ TEST_F(ChainCase, AnAttachedRemnantUnderTheDeleteVolumeFallsWithTheRest) {
     EXPECT_THAT(Names(searcher->Find()), ElementsAre("P3", "P1"));
 }
 
+TEST_F(ChainCase, AMirroredPieceWeighsItsFullVolume) {
+    // Two 0.2 cubes (0.016 together) hold; mirrored, the first used to count -0.008 and the pair fell.
+    Build({0.2f, 0.2f, 1});
+    chain[0]->GetTransform().SetLocalScale({-1, 1, 1});
+    chain[2]->TriggerOnDestroy();
+    EXPECT_THAT(searcher->Find(), IsEmpty());
+}
+
 TEST_F(ChainCase, LayersAreStepsFromTheCentreAndMinusOneWhenUnreached) {
     Build({1, 1});
     auto& far = AddPiece<LayerNode>("Far", {10, 0, 0});
@@ -178,6 +186,17 @@ TEST_F(PieceGraphCase, BreadthSearchPaths) {
     EXPECT_THAT(search.GetPath(&a, false), ElementsAre(&a));
     EXPECT_THAT(search.GetPath(&lone, false), IsEmpty());
     EXPECT_THAT(search.GetPath(nullptr, false), IsEmpty());
+    // Past the search's first table size: every node of a long chain is found, in order.
+    std::vector<ClusterNode*> longChain{&AddPiece<ClusterNode>("L0", {0, 5, 0})};
+    for (int i = 1; i < 150; ++i) {
+        longChain.push_back(&AddPiece<ClusterNode>("L" + std::to_string(i), {float(i), 5, 0}));
+        longChain[longChain.size() - 2]->AddNeighbor(*longChain.back());
+    }
+    BreadthSearch along(longChain.front(), true);
+    EXPECT_EQ(along.FoundedNodes().size(), 150u);
+    const std::vector<INode*> path = along.GetPath(longChain.back(), false);
+    ASSERT_EQ(path.size(), 150u);
+    EXPECT_EQ(path[75], static_cast<INode*>(longChain[75]));
     BreadthSearch broken(nullptr, true);
     EXPECT_THAT(broken.GetPath(&a, false), IsEmpty());
     EXPECT_TRUE(log.Contains("You gave null start! Can't start search target"));

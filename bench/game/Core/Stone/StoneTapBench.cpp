@@ -106,24 +106,31 @@ struct Rock {
     }
 };
 
-// Tapping piece 1 (next to the core's corner) leaves the rest attached; piece 12 sits in the block's middle.
+// Tapping piece 1 (next to the core's corner) leaves the rest attached; piece 12 sits in the block's middle,
+// against the core. Each iteration taps a batch of freshly built rocks that have run their first frame, once
+// each, so every tap meets the state a player's first tap meets; per_tap is the time of one.
 void BM_TapToDetachedAndMeshFlagged(benchmark::State& state) {
+    constexpr int kRocks = 16;
     Engine::Log::SetEchoToStderr(false);
     Engine::PlayerLoop::Reset();
-    int built = 0;
+    std::vector<std::unique_ptr<Rock>> rocks;
     for (auto _ : state) {
         state.PauseTiming();
+        rocks.clear();
         Engine::PlayerLoop::Reset();
-        Rock rock;
-        ++built;
+        for (int i = 0; i < kRocks; ++i) rocks.push_back(std::make_unique<Rock>());
+        Engine::PlayerLoop::RunFrame();
         state.ResumeTiming();
-        rock.Tap(static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(rock.meshStale);
+        for (const auto& rock : rocks) rock->Tap(static_cast<int>(state.range(0)));
         state.PauseTiming();
-        if (!rock.meshStale) state.SkipWithError("the mesh was not flagged");
+        for (const auto& rock : rocks)
+            if (!rock->meshStale) state.SkipWithError("the mesh was not flagged");
         state.ResumeTiming();
     }
+    rocks.clear();
     Engine::PlayerLoop::Reset();
+    state.counters["per_tap"] = benchmark::Counter(
+        kRocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TapToDetachedAndMeshFlagged)->Arg(1)->Arg(12)->Unit(benchmark::kMicrosecond);
 
