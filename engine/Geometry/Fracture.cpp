@@ -224,7 +224,9 @@ public:
     // for the (many) faces a cut leaves alone. Positions no face uses any more simply stay behind.
     // `tris` are the faces to cut: mesh.Tris, or for a cell's first cut the source's, which mesh's
     // positions and vertices start with.
-    CutStatus Cut(CutMesh& mesh, const std::vector<Tri>& tris, const Plane& plane, int32_t group) {
+    // `knownOut` and `knownIn` stand for faces left out of `tris` that have a corner outside, or inside.
+    CutStatus Cut(CutMesh& mesh, const std::vector<Tri>& tris, const Plane& plane, int32_t group,
+                  bool knownOut = false, bool knownIn = false) {
         mesh_ = &mesh;
         if (++round_ == 0) {
             std::fill(stamp_.begin(), stamp_.end(), 0u);
@@ -234,7 +236,7 @@ public:
         stamp_.resize(mesh.Positions.size(), 0u);
         dist_.resize(mesh.Positions.size());
         side_.resize(mesh.Positions.size());
-        bool anyOut = false, anyIn = false;
+        bool anyOut = knownOut, anyIn = knownIn;
         const auto classify = [&](uint32_t p) {
             if (stamp_[p] == round_) return;
             stamp_[p] = round_;
@@ -709,9 +711,11 @@ std::vector<std::vector<uint32_t>> Islands(const CutMesh& mesh, bool decompose) 
     return sorted;
 }
 
-Fragment MakeFragment(const CutMesh& mesh, const std::vector<uint32_t>& tris, const Source& source) {
+// `vertOf` is scratch, all kNone on entry and on return (a piece has far fewer vertices than the source).
+Fragment MakeFragment(const CutMesh& mesh, const std::vector<uint32_t>& tris, const Source& source,
+                      std::vector<uint32_t>& vertOf) {
     Fragment fragment;
-    std::vector<uint32_t> vertOf(mesh.Verts.size(), kNone);
+    if (vertOf.size() < mesh.Verts.size()) vertOf.resize(mesh.Verts.size(), kNone);
     std::vector<uint32_t> order;
     glm::dvec3 lo(std::numeric_limits<double>::infinity()), hi(-std::numeric_limits<double>::infinity());
     for (uint32_t ti : tris)
@@ -749,6 +753,7 @@ Fragment MakeFragment(const CutMesh& mesh, const std::vector<uint32_t>& tris, co
     }
     fragment.Volume = volume;
     out.RecalculateBounds();
+    for (uint32_t v : order) vertOf[v] = kNone;
     return fragment;
 }
 
@@ -825,6 +830,65 @@ std::vector<std::vector<int>> VoronoiNeighbours(const std::vector<glm::dvec3>& s
     return neighbours;
 }
 
+// The source's faces in groups of nearby faces, each with the bounds of its corners. A cell's first cut takes
+// the whole source, but a group that every cut keeps whole until one drops it whole leaves no trace in the
+// piece, so the cut can pass it over.
+struct FaceGroups {
+    struct Group {
+        uint32_t Begin, End;
+        glm::dvec3 Lo, Hi;
+    };
+    std::vector<uint32_t> Faces;
+    std::vector<Group> Groups;
+};
+
+constexpr std::size_t kFacesPerGroup = 32;
+
+// Spreads the low 10 bits of v to every third bit.
+uint32_t Spread3(uint32_t v) {
+    v &= 0x3FFu;
+    v = (v | v << 16) & 0x030000FFu;
+    v = (v | v << 8) & 0x0300F00Fu;
+    v = (v | v << 4) & 0x030C30C3u;
+    return (v | v << 2) & 0x09249249u;
+}
+
+// Faces in Morton order of their centres, cut into runs: runs of a curve that stays local are compact.
+FaceGroups GroupFaces(const CutMesh& mesh) {
+    FaceGroups groups;
+    glm::dvec3 lo(std::numeric_limits<double>::infinity()), hi(-std::numeric_limits<double>::infinity());
+    for (const glm::dvec3& p : mesh.Positions) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const glm::dvec3 scale = 1023.0 / glm::max(hi - lo, glm::dvec3(1e-300));
+    const auto cell = [](double x) { return static_cast<uint32_t>(std::clamp(x, 0.0, 1023.0)); };
+    std::vector<std::pair<uint32_t, uint32_t>> keys(mesh.Tris.size());
+    for (std::size_t i = 0; i < mesh.Tris.size(); ++i) {
+        const Tri& t = mesh.Tris[i];
+        const glm::dvec3 c =
+            ((mesh.Positions[t.P[0]] + mesh.Positions[t.P[1]] + mesh.Positions[t.P[2]]) / 3.0 - lo) * scale;
+        keys[i] = {Spread3(cell(c.x)) | Spread3(cell(c.y)) << 1 | Spread3(cell(c.z)) << 2,
+                   static_cast<uint32_t>(i)};
+    }
+    std::sort(keys.begin(), keys.end());
+    groups.Faces.reserve(keys.size());
+    for (const auto& key : keys) groups.Faces.push_back(key.second);
+    for (std::size_t begin = 0; begin < groups.Faces.size(); begin += kFacesPerGroup) {
+        const std::size_t end = std::min(begin + kFacesPerGroup, groups.Faces.size());
+        FaceGroups::Group group{static_cast<uint32_t>(begin), static_cast<uint32_t>(end),
+                                glm::dvec3(std::numeric_limits<double>::infinity()),
+                                glm::dvec3(-std::numeric_limits<double>::infinity())};
+        for (std::size_t i = begin; i < end; ++i)
+            for (uint32_t p : mesh.Tris[groups.Faces[i]].P) {
+                group.Lo = glm::min(group.Lo, mesh.Positions[p]);
+                group.Hi = glm::max(group.Hi, mesh.Positions[p]);
+            }
+        groups.Groups.push_back(group);
+    }
+    return groups;
+}
+
 }  // namespace
 
 FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, const FractureSettings& settings,
@@ -870,6 +934,19 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
     };
     std::vector<CellPlane> cellPlanes;
     std::vector<std::pair<Plane, int>> planeOrder;
+    // Small sources are cut whole: grouping would cost more than it saves.
+    const bool grouped = source.Mesh.Tris.size() >= 4 * kFacesPerGroup;
+    const FaceGroups faceGroups = grouped ? GroupFaces(source.Mesh) : FaceGroups{};
+    // A group's corners all lie strictly on one side of a plane when its bounds do by this much more than
+    // the cutter's epsilon: far above the rounding of a bound against a corner's own distance.
+    double reach = 0.0;
+    for (const glm::dvec3& p : source.Mesh.Positions)
+        reach = std::max({reach, std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+    const double onPlane = diagonal * 1e-7 + reach * 1e-10;
+    std::vector<uint64_t> keptFaces;
+    std::vector<Tri> firstFaces;
+    std::vector<uint32_t> vertOf;
+    std::vector<char> droppedAt;
     for (std::size_t k = 0; k < result.SeedPoints.size(); ++k) {
         const glm::dvec3& p = result.SeedPoints[k];
         cellPlanes.clear();
@@ -908,12 +985,50 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
         }
         for (const CellPlane& plane : cellPlanes)
             if (plane.Neighbour >= 0) planeOrder.emplace_back(plane.P, plane.Neighbour);
+        // Each group's cut that drops it whole, if the cuts before keep it whole; other groups go to the first.
+        const std::vector<Tri>* first = &source.Mesh.Tris;
+        droppedAt.assign(planeOrder.size(), 0);
+        std::size_t lastDrop = 0;
+        if (grouped) {
+            keptFaces.assign((source.Mesh.Tris.size() + 63) / 64, 0);
+            for (const FaceGroups::Group& group : faceGroups.Groups) {
+                const glm::dvec3 centre = (group.Lo + group.Hi) * 0.5, half = (group.Hi - group.Lo) * 0.5;
+                std::size_t drop = 0;
+                for (std::size_t j = 0; j < planeOrder.size(); ++j) {
+                    const Plane& plane = planeOrder[j].first;
+                    const double s = glm::dot(plane.N, centre) - plane.D;
+                    const double r = glm::dot(glm::abs(plane.N), half);
+                    if (s - r > onPlane) drop = j + 1;
+                    if (drop != 0 || !(s + r < -onPlane)) break;
+                }
+                if (drop != 0) {
+                    droppedAt[drop - 1] = 1;
+                    lastDrop = std::max(lastDrop, drop);
+                    continue;
+                }
+                for (uint32_t i = group.Begin; i < group.End; ++i) {
+                    const uint32_t face = faceGroups.Faces[i];
+                    keptFaces[face >> 6] |= uint64_t{1} << (face & 63);
+                }
+            }
+            if (lastDrop != 0) {
+                firstFaces.clear();
+                for (std::size_t w = 0; w < keptFaces.size(); ++w)
+                    for (uint64_t bits = keptFaces[w]; bits != 0; bits &= bits - 1)
+                        firstFaces.push_back(
+                            source.Mesh.Tris[w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))]);
+                first = &firstFaces;
+            }
+        }
         piece.Positions.resize(source.Mesh.Positions.size());
         piece.Verts.resize(source.Mesh.Verts.size());
         piece.CapEdges.clear();
         bool empty = false, failed = false, cut = false;
-        for (const auto& [plane, n] : planeOrder) {
-            const CutStatus status = cutter.Cut(piece, cut ? piece.Tris : source.Mesh.Tris, plane, n);
+        for (std::size_t j = 0; j < planeOrder.size(); ++j) {
+            const auto& [plane, n] = planeOrder[j];
+            // Groups passed over still count: inside every cut before their drop, outside at it.
+            const CutStatus status =
+                cutter.Cut(piece, cut ? piece.Tris : *first, plane, n, droppedAt[j] != 0, j + 1 < lastDrop);
             if (status == CutStatus::Unchanged) continue;
             if (status == CutStatus::Empty) {
                 empty = true;
@@ -934,7 +1049,7 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
         }
         const auto islands = Islands(piece, settings.Decompose);
         for (std::size_t island = 0; island < islands.size(); ++island) {
-            Fragment fragment = MakeFragment(piece, islands[island], source);
+            Fragment fragment = MakeFragment(piece, islands[island], source, vertOf);
             if (std::cbrt(std::max(fragment.Volume, 0.0)) < minSize) continue;
             fragment.SeedIndex = static_cast<int>(k);
             fragment.Island = static_cast<int>(island);
@@ -951,7 +1066,7 @@ FractureResult Fracture(const MeshData& mesh, const std::string& sourceName, con
         std::vector<uint32_t> all(source.Mesh.Tris.size());
         std::iota(all.begin(), all.end(), 0u);
         if (!all.empty()) {
-            Fragment whole = MakeFragment(source.Mesh, all, source);
+            Fragment whole = MakeFragment(source.Mesh, all, source, vertOf);
             whole.Name = fmt::format("{}_frag_0", sourceName);
             result.Fragments.push_back(std::move(whole));
             result.WholeMeshFallback = true;

@@ -5,9 +5,9 @@
 
 namespace {
 
-// A rock of about a thousand triangles (1280), 0.9 units across, fractured at pick time.
+// A rock 0.9 units across of 1,280 triangles (three subdivisions) or 20,480 (five), fractured at pick time.
 void BM_FractureRock(benchmark::State& state) {
-    const Engine::MeshData rock = GeometryFixtures::NoisyRock(3, 0.45f);
+    const Engine::MeshData rock = GeometryFixtures::NoisyRock(static_cast<int>(state.range(1)), 0.45f);
     Engine::FractureSettings settings;
     settings.AmountOfFragments = static_cast<int>(state.range(0));
     settings.Decompose = true;
@@ -20,7 +20,14 @@ void BM_FractureRock(benchmark::State& state) {
         seed = seed % 100 + 1;
     }
     state.counters["fragments"] = static_cast<double>(fragments);
+    state.counters["triangles"] = static_cast<double>(rock.Submeshes[0].size() / 3);
 }
-BENCHMARK(BM_FractureRock)->Arg(30)->Arg(60)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FractureRock)
+    ->ArgNames({"fragments", "subdivisions"})
+    ->Args({30, 3})
+    ->Args({60, 3})
+    ->Args({100, 3})
+    ->Args({100, 5})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
