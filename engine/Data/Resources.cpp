@@ -123,7 +123,9 @@ std::vector<std::string> Resources::AssetPaths(std::string_view folder) {
     for (auto it = std::filesystem::recursive_directory_iterator(start, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::string relative = std::filesystem::relative(it->path(), root).replace_extension().generic_string();
+        // The walk's paths start with root as written, so the name needs no look at the disk (relative()
+        // resolved every path, thousands of failing readlink calls at start-up).
+        std::string relative = it->path().lexically_relative(root).replace_extension().generic_string();
         if (relative.rfind(std::string(TEMPLATE_FOLDER) + "/", 0) == 0) continue;
         paths.push_back(std::move(relative));
     }

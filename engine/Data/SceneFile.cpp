@@ -646,7 +646,7 @@ std::vector<std::string> Templates::Paths() {
     for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file() && it->path().extension() == ".json")
-            paths.push_back(std::filesystem::relative(it->path(), root).replace_extension().generic_string());
+            paths.push_back(it->path().lexically_relative(root).replace_extension().generic_string());
     std::sort(paths.begin(), paths.end());
     return paths;
 }
