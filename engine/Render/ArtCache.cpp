@@ -102,7 +102,8 @@ std::shared_ptr<Texture2D> ArtCache::LoadTexture(std::string_view path, std::str
     std::vector<uint8_t> bytes;
     if (!ReadBytes(file, bytes)) return Missing(error, "no picture '" + std::string(path) + "'");
     auto texture = std::make_shared<Texture2D>(0, 0, file.stem().string());
-    if (!texture->LoadImage(bytes)) return Missing(error, "'" + std::string(path) + "' is not a picture");
+    if (!texture->LoadImageOnUse(std::move(bytes)))
+        return Missing(error, "'" + std::string(path) + "' is not a picture");
     store.textures.emplace(std::string(path), texture);
     store.paths[texture.get()] = std::string(path);
     return texture;

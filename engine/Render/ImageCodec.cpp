@@ -33,6 +33,15 @@ std::optional<ImageCodec::Image> ImageCodec::Decode(std::span<const uint8_t> byt
     return image;
 }
 
+std::optional<std::pair<int, int>> ImageCodec::Size(std::span<const uint8_t> bytes) {
+    int w = 0, h = 0, channels = 0;
+    if (bytes.empty() ||
+        stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0 ||
+        w <= 0 || h <= 0)
+        return std::nullopt;
+    return std::make_pair(w, h);
+}
+
 std::vector<uint8_t> ImageCodec::EncodePNG(int width, int height, std::span<const Color32> pixels) {
     std::vector<uint8_t> out;
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return out;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/Render/Color.h"
@@ -17,6 +18,8 @@ struct ImageCodec {
         std::vector<Color32> pixels;
     };
     static std::optional<Image> Decode(std::span<const uint8_t> bytes);
+    // The size a decode would give, read from the header alone; null when the bytes are no picture.
+    static std::optional<std::pair<int, int>> Size(std::span<const uint8_t> bytes);
     static std::vector<uint8_t> EncodePNG(int width, int height, std::span<const Color32> pixels);
 };
 }  // namespace Engine

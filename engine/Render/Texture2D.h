@@ -26,6 +26,10 @@ public:
     static std::shared_ptr<Texture2D> LoadPNG(const std::filesystem::path& path);
     // Decodes PNG (or any stb_image format) bytes, resizing the texture; false when the bytes are not an image.
     bool LoadImage(std::span<const uint8_t> bytes);
+    // Takes the size from the bytes' header and decodes them when the pixels are first used (most art of a
+    // headless run never is); false when the bytes are not an image. A body that then fails to decode is
+    // logged and leaves the texture transparent.
+    bool LoadImageOnUse(std::vector<uint8_t> bytes);
     std::vector<uint8_t> EncodeToPNG() const;
     bool SavePNG(const std::filesystem::path& path) const;
 
@@ -37,8 +41,8 @@ public:
     void SetPixel(int x, int y, const Color& color);
     Color32 GetPixel32(int x, int y) const;
     void SetPixel32(int x, int y, Color32 color);
-    std::span<const Color32> GetPixels32() const { return _pixels; }
-    std::span<Color32> EditPixels32() { return _pixels; }
+    std::span<const Color32> GetPixels32() const { return Pixels(); }
+    std::span<Color32> EditPixels32() { return Pixels(); }
     void SetPixels32(std::span<const Color32> pixels);
     void Fill(Color32 color);
     // Marks the pixels changed so the back end uploads them again.
@@ -56,9 +60,13 @@ public:
     std::string_view TypeName() const override { return "Texture2D"; }
 
 private:
+    std::vector<Color32>& Pixels() const;
+
     int _width;
     int _height;
-    std::vector<Color32> _pixels;
+    mutable std::vector<Color32> _pixels;
+    // Encoded bytes not decoded yet.
+    mutable std::vector<uint8_t> _encoded;
     uint64_t _version = 1;
     FilterMode _filter = FilterMode::Bilinear;
     TextureWrapMode _wrap = TextureWrapMode::Clamp;

@@ -30,6 +30,28 @@ TEST(Texture2DTest, PngRoundTripKeepsPixelsAndTheBottomRowFirst) {
     EXPECT_EQ(loaded.GetPixel32(2, 1), Color32(0, 0, 255, 128));
 }
 
+TEST(Texture2DTest, ArtDecodedOnFirstUseHasItsSizeAtOnceAndTheSamePixels) {
+    Texture2D source(3, 2);
+    source.SetPixel32(2, 1, {0, 0, 255, 128});
+    const std::vector<uint8_t> png = source.EncodeToPNG();
+    Texture2D lazy(1, 1);
+    ASSERT_TRUE(lazy.LoadImageOnUse(png));
+    EXPECT_EQ(lazy.Width(), 3);
+    EXPECT_EQ(lazy.Height(), 2);
+    EXPECT_EQ(lazy.GetPixel32(2, 1), Color32(0, 0, 255, 128));
+    EXPECT_EQ(lazy.GetPixels32().size(), 6u);
+
+    EXPECT_FALSE(Texture2D(1, 1).LoadImageOnUse({'n', 'o', 'p', 'e'}));
+    // A sound header over a cut-off body: the size stands, the pixels are transparent and the log says so.
+    LogCapture log;
+    std::vector<uint8_t> cut(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    Texture2D broken(1, 1, "broken");
+    ASSERT_TRUE(broken.LoadImageOnUse(cut));
+    EXPECT_EQ(broken.GetPixel32(0, 0), Color32(0, 0, 0, 0));
+    EXPECT_EQ(broken.GetPixels32().size(), 6u);
+    EXPECT_TRUE(log.Contains("Cannot decode texture broken"));
+}
+
 TEST(Texture2DTest, UnreadableFilesGiveNullAndALogLine) {
     LogCapture log;
     auto dir = std::filesystem::temp_directory_path() / ("vastrel-texture-" + std::to_string(::getpid()));
