@@ -1,9 +1,8 @@
 #include "game/Core/Stone/StoneMesh.h"
 
 #include "engine/Core/Log.h"
-#include "engine/Core/Paths.h"
 #include "engine/Data/Reflector.h"
-#include "engine/Geometry/ObjFile.h"
+#include "engine/Render/ArtCache.h"
 
 namespace Core::Stone {
 
@@ -26,12 +25,14 @@ void StoneMesh::UpdateSelectedMesh(StoneMeshId* mesh) {
     _selectedMesh = mesh;
     Engine::MeshFilter* filter = meshFilter.Get();
     if (mesh == nullptr || filter == nullptr || mesh->Mesh().empty()) return;
-    Engine::ObjReadResult read = Engine::ReadObjFile(Engine::Paths::ContentFolder() / mesh->Mesh());
-    if (!read) {
-        Engine::Log::Error("The stone mesh " + mesh->Mesh() + " does not read: " + read.Error, this);
+    // Read once for the run: every rock of this shape shares the mesh, and nothing edits it in place.
+    std::string error;
+    std::shared_ptr<Engine::Mesh> shared = Engine::ArtCache::LoadMesh(mesh->Mesh(), &error);
+    if (!shared) {
+        Engine::Log::Error("The stone mesh " + mesh->Mesh() + " does not read: " + error, this);
         return;
     }
-    filter->SetSharedMesh(std::make_shared<Engine::Mesh>(std::move(read.Value->Mesh), mesh->GetName()));
+    filter->SetSharedMesh(std::move(shared));
 }
 
 void StoneMesh::SetVisible(bool visible) {
