@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <map>
 #include <random>
 #include <string>
@@ -9,7 +11,10 @@
 #include "engine/Core/PlayerLoop.h"
 #include "engine/Data/Json.h"
 #include "game/Core/Common/HolderListener.h"
+#include "game/Core/Stone/StoneMeshId.h"
+#include "game/Core/StoneGeneration/FractureArg.h"
 #include "tests/game/Core/Common/DigRig.h"
+#include "tests/libs/QuovarExtentions/SceneSupport.h"
 
 namespace {
 using namespace Core::CompleteRock;
@@ -28,6 +33,8 @@ struct Tracked {
 // a flight lasts from its pick to the next frame, which only the arrival runs.
 class HandModelCase : public DigTest::DigRigCase {
 protected:
+    // The model is about where items are, not how they break: coarse rocks of few pieces keep each step
+    // cheap, so the runs can be many.
     void SetUp() override {
         DigRigCase::SetUp();
         auto& pickUpObject = Engine::GameObject::Create("PickUpPoint");
@@ -36,6 +43,44 @@ protected:
             &Engine::GameObject::Create("Holder listener").AddComponent<Core::Common::GameHolderListener>();
         game->SetPickUp(pickUp);
         game->Set(backpack, holder, &point->GetTransform());
+        WriteEllipsoid("coarse/stone.obj", {0.47f, 0.37f, 0.41f});
+        WriteEllipsoid("coarse/ammonite.obj", {0.27f, 0.27f, 0.12f});
+        for (const char* id : {"MeshIds/test_a", "MeshIds/test_b"})
+            QuovarTest::SetEditorFields(*Engine::Resources::Load<Core::Stone::StoneMeshId>(id),
+                                        {{"_mesh", "coarse/stone.obj"}});
+        std::filesystem::path fossil = root / "resources" / "Prefabs" / "Fossils" / "Ammonite.json";
+        Engine::Json prefab = Engine::Json::parse(std::ifstream(fossil));
+        prefab["components"][0]["_mesh"] = "coarse/ammonite.obj";
+        std::ofstream(fossil) << prefab.dump();
+        QuovarTest::SetEditorFields(*Core::FossilAndStone::FractureArg::StoneExample(),
+                                    {{"amountOfFragments", 6}});
+        QuovarTest::SetEditorFields(*Core::FossilAndStone::FractureArg::FossilExample(),
+                                    {{"amountOfFragments", 3}});
+    }
+    // An ellipsoid of 48 triangles with the given half axes, under the content folder.
+    void WriteEllipsoid(const std::string& path, glm::vec3 radii) {
+        std::filesystem::create_directories((root / path).parent_path());
+        std::ofstream obj(root / path);
+        const int rings = 4, segments = 8;
+        obj << "v 0 " << radii.y << " 0\n";
+        for (int r = 1; r < rings; ++r)
+            for (int k = 0; k < segments; ++k) {
+                float polar = 3.14159265f * static_cast<float>(r) / rings;
+                float azimuth = 6.2831853f * static_cast<float>(k) / segments;
+                obj << "v " << radii.x * std::sin(polar) * std::cos(azimuth) << " "
+                    << radii.y * std::cos(polar) << " " << radii.z * std::sin(polar) * std::sin(azimuth)
+                    << "\n";
+            }
+        obj << "v 0 " << -radii.y << " 0\n";
+        int bottom = 2 + (rings - 1) * segments;
+        auto at = [](int ring, int k) { return 2 + (ring - 1) * segments + (k % segments); };
+        for (int k = 0; k < segments; ++k) {
+            obj << "f 1 " << at(1, k + 1) << " " << at(1, k) << "\n";
+            for (int r = 1; r < rings - 1; ++r)
+                obj << "f " << at(r, k) << " " << at(r, k + 1) << " " << at(r + 1, k + 1) << "\nf "
+                    << at(r, k) << " " << at(r + 1, k + 1) << " " << at(r + 1, k) << "\n";
+            obj << "f " << bottom << " " << at(rings - 1, k) << " " << at(rings - 1, k + 1) << "\n";
+        }
     }
     void Lay(int count) {
         for (int i = 0; i < count; ++i) {
@@ -186,7 +231,7 @@ protected:
 
 TEST_F(HandModelCase, EveryItemIsAlwaysInExactlyOnePlaceAndARestartBringsBackTheStoredOnes) {
     const char* env = std::getenv("VASTREL_HAND_MODEL_RUNS");
-    int runs = env != nullptr ? std::max(1, std::atoi(env)) : 10;
+    int runs = env != nullptr ? std::max(1, std::atoi(env)) : 30;
     for (int run = 0; run < runs && !HasFailure(); ++run) {
         LeaveScene();
         backpack->Clear();
