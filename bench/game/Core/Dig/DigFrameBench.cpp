@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "game/Core/StoneGeneration/FractureArg.h"
 #include "tests/game/View/RockInput/DigInputFixture.h"
+#include "tests/libs/QuovarExtentions/SceneSupport.h"
 
 namespace {
 
@@ -11,17 +13,15 @@ public:
     void Up() { SetUp(); }
     void Down() { TearDown(); }
     Core::CompleteRock::SedimentaryRock* HundredPieceRock() {
-        // The content links the game's fracture settings; a private copy takes the bench's amount.
-        std::filesystem::path split = root / "resources" / "SplitBehavior";
-        std::filesystem::remove(split);
-        std::filesystem::copy(previousContent / "resources" / "SplitBehavior", split,
-                              std::filesystem::copy_options::recursive);
-        Write("SplitBehavior/StoneExample",
-              R"({"type": "FractureArg", "absoluteSize": 0.01, "relativeSize": 2,
-            "amountOfFragments": 100, "removeCollinear": true, "decompose": true, "inputPrecap": false})");
+        // The fracture settings are loaded with the rig's containers; the loaded asset takes the bench's
+        // amount.
+        QuovarTest::SetEditorFields(*Core::FossilAndStone::FractureArg::StoneExample(),
+                                    {{"amountOfFragments", 100}});
         return HoldForDig(SoftRock(5));
     }
     using DigInputCase::Frame;
+    using DigInputCase::holder;
+    using DigInputCase::strikes;
     Core::CompleteRock::SedimentaryRock* rock = nullptr;
 };
 
@@ -53,6 +53,9 @@ void BM_DigFrameDraggedAndStruck(benchmark::State& state) {
         }
         rig.Frame();
     }
+    state.counters["strikes"] = static_cast<double>(rig.strikes);
+    state.counters["left"] =
+        rig.holder->Current() == rig.rock ? static_cast<double>(rig.rock->Stone().Compound()->StonePieces().size()) : -1;
     rig.Down();
 }
 BENCHMARK(BM_DigFrameDraggedAndStruck)->Unit(benchmark::kMicrosecond);
