@@ -1,6 +1,7 @@
 #include "game/View/RegisterTypes.h"
 
 #include "engine/Data/TypeRegistry.h"
+#include "game/View/Abilities/RockAbilityPrice.h"
 #include "game/View/Animations/RotationAnimation.h"
 #include "game/View/Boosters/BoosterInfoDescription.h"
 #include "game/View/Boosters/NotActiveBoosters.h"
@@ -61,6 +62,7 @@ namespace View {
 void RegisterTypes() {
     using Engine::TypeRegistry;
     Rock::RegisterDigInputTypes();
+    TypeRegistry::Component<Abilities::RockAbilityPrice>("RockAbilityPrice").Requires({"label", "stats"});
     TypeRegistry::Component<Boosters::BoosterAudioSource>("BoosterAudioSource");
     TypeRegistry::Component<Boosters::BoosterInfoDescription>("BoosterInfoDescription");
     TypeRegistry::Asset<Boosters::BoosterSound>("BoosterSound");

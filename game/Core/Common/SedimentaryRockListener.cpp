@@ -4,6 +4,7 @@
 #include "engine/Data/Reflector.h"
 #include "engine/Data/TypeRegistry.h"
 #include "game/Core/Common/HolderListener.h"
+#include "game/Core/Common/InstantCrushButton.h"
 #include "game/Core/Common/LookAtItem.h"
 #include "game/Core/Common/RockConverter.h"
 #include "game/Core/Common/SearchRockInput.h"
@@ -193,5 +194,8 @@ void RegisterTypes() {
         .Requires({"stoneStats", "instrumentInteract"});
     Engine::TypeRegistry::Component<RockConverterInitializer>("RockConverterInitializer")
         .Method("InitiralizeTimer", &RockConverterInitializer::InitiralizeTimer);
+    Engine::TypeRegistry::Component<DevTools::Rock::InstantCrushButton>("InstantCrushButton")
+        .Method("OnClick", &DevTools::Rock::InstantCrushButton::OnClick)
+        .Requires({"rockListener", "button"});
 }
 }  // namespace Core::Common

@@ -1,5 +1,6 @@
 vastrel_sources(
   Common/HolderListener.cpp
+  Common/InstantCrushButton.cpp
   Common/LookAtItem.cpp
   Common/RockConverter.cpp
   Common/RockHelper.cpp
@@ -7,4 +8,4 @@ vastrel_sources(
   Common/SedimentaryRockListener.cpp
   Common/UsualRockSelector.cpp
 )
-vastrel_deps(engine_data)
+vastrel_deps(engine_data engine_ui)

@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Data/Reflector.h"
 #include "engine/Data/TypeRegistry.h"
+#include "game/View/AdButtons/RockAbilityAdButton.h"
 
 namespace View::FossilInstruments {
 
@@ -54,5 +55,9 @@ void RegisterAdButtonTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Component<InstrumentRestoreAdButton>("InstrumentRestoreAdButton");
     TypeRegistry::Component<InstrumentUpgradeCheckerAd>("InstrumentUpgradeCheckerAd");
+    using Korvath::Vastrel::Abilities::UI::RockAbilityAdButton;
+    TypeRegistry::Component<RockAbilityAdButton>("RockAbilityAdButton")
+        .Method("CheckButton", &RockAbilityAdButton::CheckButton)
+        .Requires({"manager", "ability", "_button"});
 }
 }  // namespace View::FossilInstruments

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/Core/PlayerLoop.h"
+#include "engine/UI/Button.h"
+#include "game/Core/Common/InstantCrushButton.h"
 #include "tests/game/Core/Common/DigRig.h"
 
 namespace {
@@ -127,4 +129,24 @@ TEST_F(ListenerCase, ASecondInitDoesNotDoubleTheOutcome) {
     journal.clear();
     Clean(*rock);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "fossilCleaned holding CleanedFossil"), 1);
+}
+
+TEST_F(ListenerCase, TheDeveloperCrushButtonHidesItselfAndFinishesTheHeldRockOnlyWhileShown) {
+    auto& object = Engine::GameObject::Create("InstantCrush");
+    auto& button = object.AddComponent<Engine::Button>();
+    auto& crush = object.AddComponent<DevTools::Rock::InstantCrushButton>();
+    crush.Set(listener, &button);
+    EXPECT_FALSE(object.ActiveSelf()) << "hidden until the developer panel shows it";
+    Hold(FossilRock());
+    button.OnClick().Invoke();
+    EXPECT_EQ(holder->State(), HandState::Rock) << "a hidden button does nothing";
+
+    object.SetActive(true);
+    journal.clear();
+    button.OnClick().Invoke();
+    EXPECT_THAT(journal, ElementsAre("updated SedimentaryRock CleanedFossil",
+                                     "fossilCleaned holding CleanedFossil", "rock destroyed"));
+    EXPECT_EQ(holder->State(), HandState::Find);
+    button.OnClick().Invoke();
+    EXPECT_EQ(holder->State(), HandState::Find) << "a find in hand is no rock to finish";
 }

@@ -1,13 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "engine/Data/Resources.h"
 #include "game/Core/Economics/Currency.h"
 #include "game/Core/FossilInstruments/FossilInstrumentBox.h"
-#include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
-#include "game/Setup/GameSetup.h"
 #include "game/View/AdButtons/InstrumentAdButtons.h"
-#include "libs/MemorySaveSystem/Memory.h"
-#include "tests/game/AddsController/AdsFixture.h"
+#include "tests/game/View/AdButtons/AdButtonFixture.h"
 #include "tests/libs/QuovarExtentions/SceneSupport.h"
 
 // The instrument buttons a watched ad pays for, over the simulated network and the shipped instruments.
@@ -15,40 +11,15 @@ namespace {
 using namespace View::FossilInstruments;
 using Core::FossilInstruments::FossilInstrument;
 
-class InstrumentAdButtonsTest : public AdsTest::AdsTest {
+class InstrumentAdButtonsTest : public AdsTest::AdButtonCase {
 protected:
     void SetUp() override {
-        AdsTest::SetUp();
-        Game::RegisterAllTypes();
-        MemorySaveSystem::Memory::ResetForTests();
-        Core::FossilInstruments::FossilInstrumentsInit::Init();
+        AdButtonCase::SetUp();
         chisel = Engine::Resources::Load<FossilInstrument>("Instruments/Chisel");
         box = Engine::Resources::Load<Core::FossilInstruments::FossilInstrumentBox>("Instruments/Box");
         coins = Engine::Resources::Load<Core::Economics::Currency>("Economics/Coins");
         ASSERT_TRUE(chisel && box && coins);
         coins->Init();
-        Korvath::Advertisement::AdsInit::InitializeApp();
-        Shower();
-    }
-    void TearDown() override {
-        AdsTest::TearDown();
-        Engine::Resources::UnloadAll();
-        MemorySaveSystem::Memory::ResetForTests();
-    }
-    template <class B>
-    B& Place(const std::string& name, glm::vec2 at) {
-        Engine::Button& button = ButtonAt(name, at);
-        Engine::GameObject& go = button.GetGameObject();
-        go.SetActive(false);
-        auto& ad = go.AddComponent<B>();
-        ad._button = Engine::Ref<Engine::Button>(&button);
-        return ad;
-    }
-    // Lets the ad load, asks for it and waits for the viewer.
-    void Watch(Korvath::Advertisement::UI::AdButton& button) {
-        for (int i = 0; i < 5; ++i) Frame();
-        button.ShowAd();
-        for (int i = 0; i < 10; ++i) Frame();
     }
 
     FossilInstrument* chisel = nullptr;

@@ -1,0 +1,4 @@
+vastrel_sources(
+  Abilities/RockAbilityPrice.cpp
+)
+vastrel_deps(game_core game_localization)

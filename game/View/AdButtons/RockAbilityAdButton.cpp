@@ -1,0 +1,30 @@
+#include "game/View/AdButtons/RockAbilityAdButton.h"
+
+#include "engine/Data/Reflector.h"
+
+namespace Korvath::Vastrel::Abilities::UI {
+
+void RockAbilityAdButton::OnEnable() {
+    AdButton::OnEnable();
+    CheckButton();
+}
+
+void RockAbilityAdButton::CheckButton() {
+    Engine::Button* button = Button();
+    if (button == nullptr) return;
+    auto* m = manager.Get();
+    auto* stats = ability.Get();
+    button->SetInteractable(m != nullptr && stats != nullptr && m->CanUseAbility(*stats) && CanShowAd());
+}
+
+void RockAbilityAdButton::OnSuccess() {
+    auto* m = manager.Get();
+    auto* stats = ability.Get();
+    if (m != nullptr && stats != nullptr) m->UseAbility(*stats);
+}
+
+void RockAbilityAdButton::Reflect(Engine::Reflector& r) {
+    AdButton::Reflect(r);
+    r("manager", manager)("ability", ability);
+}
+}  // namespace Korvath::Vastrel::Abilities::UI
