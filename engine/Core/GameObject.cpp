@@ -13,6 +13,12 @@ GameObject::GameObject(std::string name, bool active) : Object(std::move(name)),
     transform->SetName(GetName());
     _transform = transform.get();
     _components.push_back(std::move(transform));
+    _componentsStamp = NextStamp();
+}
+
+uint64_t GameObject::NextStamp() {
+    static uint64_t last = 0;
+    return ++last;
 }
 
 GameObject::~GameObject() {
@@ -42,6 +48,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     added._gameObject = this;
     if (added.GetName().empty()) added.SetName(GetName());
     _components.push_back(std::move(component));
+    _componentsStamp = NextStamp();
     if (_activeInHierarchy) {
         added.Wake();
         if (_activeInHierarchy) added.TryEnable();
@@ -134,6 +141,7 @@ void GameObject::RemoveComponent(Component* component) {
     it = std::find_if(_components.begin(), _components.end(),
                       [component](const auto& c) { return c.get() == component; });
     if (it != _components.end()) _components.erase(it);
+    _componentsStamp = NextStamp();
 }
 
 void GameObject::DontDestroyOnLoad() {

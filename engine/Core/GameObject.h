@@ -73,6 +73,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Changes whenever a component is added or removed, and no two objects ever share one, so a cache of
+    // what an object holds can tell that it is stale.
+    uint64_t ComponentsStamp() const { return _componentsStamp; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
     GameObject* Parent() const { return _parent; }
 
@@ -109,12 +112,14 @@ private:
     std::unique_ptr<GameObject> DetachFromOwner();
     void AttachTo(std::unique_ptr<GameObject> self, GameObject* parent, Scene* scene, int index = -1);
     void RemoveComponent(Component* component);
+    static uint64_t NextStamp();
 
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
+    uint64_t _componentsStamp = 0;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

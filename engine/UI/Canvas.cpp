@@ -12,9 +12,13 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/LayoutGroup.h"
+#include "engine/UI/UiParts.h"
 
 namespace Engine {
 namespace {
+using UiDetail::PartsOf;
+using UiDetail::UiParts;
+
 struct CanvasState {
     std::vector<Canvas*> canvases;
     Connection overlayBuilder;
@@ -51,11 +55,10 @@ struct VisitState {
 
 void Visit(GameObject& go, VisitState state, std::vector<Canvas::DrawEntry>& out) {
     if (!go.ActiveInHierarchy()) return;
-    Graphic* graphics[4];
-    int graphicCount = 0;
-    for (const auto& c : go.Components()) {
+    const UiParts& parts = PartsOf(go);
+    for (Component* c : parts.modifiers) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
             if (group->IgnoreParentGroups()) {
                 state.alpha = group->GetAlpha();
                 state.blocks = group->BlocksRaycasts();
@@ -63,19 +66,19 @@ void Visit(GameObject& go, VisitState state, std::vector<Canvas::DrawEntry>& out
                 state.alpha *= group->GetAlpha();
                 state.blocks = state.blocks && group->BlocksRaycasts();
             }
-        } else if (dynamic_cast<RectMask2D*>(c.get())) {
-            if (const auto* rt = go.GetComponent<RectTransform>()) {
-                glm::vec4 bounds = ScreenBounds(*rt);
-                state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
-                state.clipped = true;
-            }
-        } else if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphicCount < 4) {
-            graphics[graphicCount++] = graphic;
+        } else if (parts.rect != nullptr) {
+            glm::vec4 bounds = ScreenBounds(*parts.rect);
+            state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+            state.clipped = true;
         }
     }
-    for (int i = 0; i < graphicCount; ++i)
-        out.push_back({graphics[i], go.GetTransform().LocalToWorldMatrix(), state.alpha, state.blocks, state.clipped,
-                       state.clip});
+    int drawn = 0;
+    for (Graphic* graphic : parts.graphics) {
+        if (!graphic->IsActiveAndEnabled()) continue;
+        if (drawn++ == 4) break;
+        out.push_back({graphic, go.GetTransform().LocalToWorldMatrix(), state.alpha, state.blocks,
+                       state.clipped, state.clip});
+    }
     for (const auto& child : go.Children()) Visit(*child, state, out);
 }
 
@@ -83,15 +86,18 @@ void LayoutChildren(GameObject& go, const RectTransform::Rect& rect) {
     for (const auto& childPtr : go.Children()) {
         GameObject& child = *childPtr;
         if (!child.ActiveInHierarchy()) continue;
+        // Copied out: fitting and placing may call out, and the parts may be renewed meanwhile.
+        const UiParts& parts = PartsOf(child);
+        RectTransform* rt = parts.rect;
+        ContentSizeFitter* fitter = parts.fitter;
+        LayoutGroup* group = parts.group;
         RectTransform::Rect childRect{};
-        if (auto* rt = child.GetComponent<RectTransform>()) {
-            if (auto* fitter = child.GetComponent<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled())
-                fitter->Fit(*rt, rect);
+        if (rt != nullptr) {
+            if (fitter != nullptr && fitter->IsActiveAndEnabled()) fitter->Fit(*rt, rect);
             rt->ApplyLayout(rect);
             childRect = rt->ComputeRect(rect);
         }
-        if (auto* group = child.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled())
-            group->Arrange(childRect);
+        if (group != nullptr && group->IsActiveAndEnabled()) group->Arrange(childRect);
         LayoutChildren(child, childRect);
     }
 }
@@ -159,6 +165,7 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
+    UiDetail::PruneParts();
     for (Canvas* canvas : RootCanvases()) {
         canvas->UpdateRoot();
         RectTransform::Rect rect = canvas->GetComponent<RectTransform>()->GetRect();

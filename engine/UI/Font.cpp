@@ -19,6 +19,9 @@ struct Font::Impl {
     std::vector<unsigned char> bytes;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
+    // Unscaled metrics by codepoint and pair, since stb looks each one up through the font's tables.
+    std::unordered_map<char32_t, int> advances;
+    std::unordered_map<uint64_t, int> kerning;
     // Em-based scale: a size of s makes the em square s units tall.
     float Scale(float size) const { return stbtt_ScaleForMappingEmToPixels(&info, size); }
 };
@@ -82,14 +85,19 @@ float Font::LineHeight(float size) const {
 }
 
 float Font::Advance(char32_t cp, float size) const {
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&_impl->info, static_cast<int>(cp), &advance, &bearing);
-    return static_cast<float>(advance) * _impl->Scale(size);
+    auto [it, added] = _impl->advances.try_emplace(cp, 0);
+    if (added) {
+        int bearing = 0;
+        stbtt_GetCodepointHMetrics(&_impl->info, static_cast<int>(cp), &it->second, &bearing);
+    }
+    return static_cast<float>(it->second) * _impl->Scale(size);
 }
 
 float Font::Kerning(char32_t a, char32_t b, float size) const {
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&_impl->info, static_cast<int>(a), static_cast<int>(b))) *
-           _impl->Scale(size);
+    auto [it, added] = _impl->kerning.try_emplace(uint64_t{a} << 32 | b, 0);
+    if (added)
+        it->second = stbtt_GetCodepointKernAdvance(&_impl->info, static_cast<int>(a), static_cast<int>(b));
+    return static_cast<float>(it->second) * _impl->Scale(size);
 }
 
 bool Font::HasGlyph(char32_t cp) const { return stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(cp)) != 0; }

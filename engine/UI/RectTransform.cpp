@@ -5,6 +5,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Data/Reflector.h"
+#include "engine/UI/UiParts.h"
 
 namespace Engine {
 
@@ -104,7 +105,7 @@ RectTransform::Rect RectTransform::ComputeRect(const Rect& parent) const {
 RectTransform::Rect RectTransform::ParentRect() const {
     GameObject* parent = GetGameObject().Parent();
     if (!parent) return {};
-    const RectTransform* rt = parent->GetComponent<RectTransform>();
+    const RectTransform* rt = UiDetail::PartsOf(*parent).rect;
     return rt ? rt->GetRect() : Rect{};
 }
 

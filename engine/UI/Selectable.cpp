@@ -6,6 +6,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Data/Reflector.h"
 #include "engine/UI/CanvasGroup.h"
+#include "engine/UI/UiParts.h"
 
 namespace Engine {
 
@@ -18,8 +19,8 @@ void CanvasGroup::Reflect(Reflector& r) {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& from) {
     for (const GameObject* go = &from; go != nullptr; go = go->Parent()) {
-        for (const auto& c : go->Components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+        for (Component* c : UiDetail::PartsOf(*go).modifiers) {
+            auto* group = dynamic_cast<const CanvasGroup*>(c);
             if (!group || !group->IsActiveAndEnabled()) continue;
             if (!group->IsInteractable()) return false;
             if (group->IgnoreParentGroups()) return true;

@@ -207,12 +207,33 @@ float Text::GetPreferredHeight() {
     return height;
 }
 
+bool Text::SameInputs(const LayoutInputs& in, const RectTransform::Rect& rect) const {
+    return in.font == _font && in.fontSize == _fontSize && in.alignment == _alignment &&
+           in.horizontalOverflow == _horizontalOverflow && in.verticalOverflow == _verticalOverflow &&
+           in.lineSpacing == _lineSpacing && in.richText == _richText && in.color == _color &&
+           in.rect[0] == rect.x && in.rect[1] == rect.y && in.rect[2] == rect.width &&
+           in.rect[3] == rect.height && in.text == _text;
+}
+
 void Text::Populate(UiVertexSink& sink, const RectTransform::Rect& rect) {
     if (!_font || _text.empty()) return;
     float scale = sink.Scale();
     int pixelSize = static_cast<int>(std::lround(_fontSize * scale));
     if (pixelSize < 1 || scale <= 0) return;
-    Layout layout = LayOut(rect);
+    if (!_drawnFrom || !SameInputs(*_drawnFrom, rect)) {
+        _drawn = LayOut(rect);
+        _drawnFrom = LayoutInputs{_text,
+                                  _font,
+                                  _fontSize,
+                                  _alignment,
+                                  _horizontalOverflow,
+                                  _verticalOverflow,
+                                  _lineSpacing,
+                                  _richText,
+                                  _color,
+                                  {rect.x, rect.y, rect.width, rect.height}};
+    }
+    const Layout& layout = _drawn;
     sink.SetTexture(_font->Atlas().get());
     // The glyphs are rasterised at the on-screen size; their boxes come back in pixels of that size.
     float toLocal = _fontSize / static_cast<float>(pixelSize);

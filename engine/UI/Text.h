@@ -71,6 +71,21 @@ public:
     std::string_view TypeName() const override { return "Text"; }
 
 private:
+    // What the last drawn layout was made from; a frame that changes none of it draws the same glyphs.
+    struct LayoutInputs {
+        std::string text;
+        std::shared_ptr<Font> font;
+        float fontSize = 0;
+        TextAnchor alignment{};
+        HorizontalWrapMode horizontalOverflow{};
+        VerticalWrapMode verticalOverflow{};
+        float lineSpacing = 0;
+        bool richText = false;
+        Color color{0};
+        float rect[4] = {0, 0, 0, 0};
+    };
+    bool SameInputs(const LayoutInputs& inputs, const RectTransform::Rect& rect) const;
+
     std::string _text;
     std::shared_ptr<Font> _font;
     float _fontSize = 14;
@@ -79,5 +94,7 @@ private:
     VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
     float _lineSpacing = 1;
     bool _richText = true;
+    std::optional<LayoutInputs> _drawnFrom;
+    Layout _drawn;
 };
 }  // namespace Engine
