@@ -88,6 +88,25 @@ TEST_F(DigSceneFlight, APickedRockLandsInTheHandAndTheDigTurnsToTheStoneState) {
     EXPECT_EQ(states->CurrentStateName(), "SearchItem") << "an empty hand brings the search back";
 }
 
+TEST_F(DigSceneFlight, ACrushedFindIsThrownAwayAndTheSearchComesBack) {
+    IRock* rock = LyingRock();
+    ASSERT_NE(rock, nullptr);
+    ASSERT_TRUE(listener->PickUpItem(rock));
+    Engine::PlayerLoop::RunFrames(40);
+    ASSERT_EQ(holder->Current(), rock);
+    Engine::GameObject* throwButton = nullptr;
+    for (auto* button : Engine::World::FindObjectsOfType<Engine::Button>(true))
+        if (button->GetGameObject().GetName() == "ThrowButton") throwButton = &button->GetGameObject();
+    ASSERT_NE(throwButton, nullptr);
+    EXPECT_FALSE(throwButton->ActiveInHierarchy()) << "only for a crushed find";
+    states->SetState(std::string("FossilCrushed"));
+    ASSERT_TRUE(throwButton->ActiveInHierarchy()) << "a crushed find always has a way out";
+    throwButton->GetComponent<Engine::Button>()->OnClick().Invoke();
+    Engine::PlayerLoop::RunFrames(1);
+    EXPECT_EQ(holder->Current(), nullptr);
+    EXPECT_EQ(states->CurrentStateName(), "SearchItem") << "the next rock can be picked";
+}
+
 // The shipped examination view over the backpack: its controls show while an item is examined, the sale
 // only for a cleaned fossil, and each control reaches the view.
 class ExaminationTemplate : public MemoryTest::MemoryCase {
