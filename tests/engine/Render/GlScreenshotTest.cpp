@@ -1,20 +1,7 @@
-#include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <thread>
-
-#include "engine/Core/PlayerLoop.h"
 #include "engine/Core/Transform.h"
 #include "engine/Render/Camera.h"
-#include "engine/Render/Gl/Window.h"
-#include "engine/Render/Graphics.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshFilter.h"
 #include "engine/Render/MeshRenderer.h"
@@ -23,15 +10,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
-#include "tests/engine/Render/VirtualDisplay.h"
-
-extern char** environ;
-
-// Mesa, X11 and SDL keep allocations until exit that the leak checker would report as ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libX11\nleak:libxcb\nleak:libGLX\nleak:libGL\nleak:libEGL\nleak:swrast\nleak:libgallium\n"
-           "leak:libLLVM\nleak:libSDL2\nleak:libdbus\nleak:libglapi\nleak:dri\n";
-}
+#include "tests/engine/Render/GlWindowTest.h"
 
 namespace {
 using namespace Engine;
@@ -55,46 +34,12 @@ MeshData Cube(float half) {
     return data;
 }
 
-class GlScreenshotTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        display = new EngineTest::VirtualDisplay();
-        // Kept loaded to the end, so the leak checker can still name the driver's own allocations.
-        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-    }
-    static void TearDownTestSuite() {
-        delete display;
-        display = nullptr;
-    }
-    void SetUp() override {
-        if (!display->Ready()) GTEST_SKIP() << "no display and no Xvfb";
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        PlayerLoop::Reset();
-        PlayerLoop::UseManualClock();
-        window = Window::Open(WindowOptions{"Vastrel test", 270, 480, false, false});
-        ASSERT_NE(window, nullptr);
-    }
-    void TearDown() override {
-        PlayerLoop::Reset();
-        window.reset();
-    }
-
-    static inline EngineTest::VirtualDisplay* display = nullptr;
-    std::unique_ptr<Window> window;
-};
+using GlScreenshotTest = EngineTest::GlWindowTest;
 
 TEST_F(GlScreenshotTest, LitMeshAndRussianButtonLabelAreDrawn) {
     ASSERT_EQ(Screen::Size(), glm::ivec2(270, 480));
-    auto& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.GetTransform().SetPosition({0, 0, -6});
-    auto& camera = cameraObject.AddComponent<Camera>();
-    camera.SetMainCamera(true);
-    camera.SetBackgroundColor({0, 0, 0.4f, 1});
-    auto& sun = GameObject::Create("Sun");
-    sun.GetTransform().SetEulerAngles({30, 20, 0});
-    sun.AddComponent<Light>();
-    RenderSettings::SetAmbientLight({0.1f, 0.1f, 0.1f, 1});
+    Camera& camera = AddCamera({0, 0, -6}, {0, 0, 0.4f, 1});
+    AddSun({30, 20, 0}, Color(0.1f, 0.1f, 0.1f, 1));
 
     auto& rock = GameObject::Create("Rock");
     rock.GetTransform().SetEulerAngles({25, 35, 0});
@@ -118,17 +63,10 @@ TEST_F(GlScreenshotTest, LitMeshAndRussianButtonLabelAreDrawn) {
     label.SetColor({0, 0, 0, 1});
     label.SetAlignment(TextAnchor::MiddleCenter);
 
-    std::unique_ptr<Texture2D> shot;
-    Graphics::CaptureNextFrame([&](const Texture2D& image) {
-        shot = std::make_unique<Texture2D>(image.Width(), image.Height());
-        shot->SetPixels32(image.GetPixels32());
-    });
-    PlayerLoop::RunFrames(1);
+    std::unique_ptr<Texture2D> shot = Shot("lit");
     ASSERT_NE(shot, nullptr);
     ASSERT_EQ(shot->Width(), 270);
     ASSERT_EQ(shot->Height(), 480);
-    const char* out = std::getenv("VASTREL_SCREENSHOT_OUT");
-    if (out) shot->SavePNG(out);
 
     // Background: the camera's clear colour.
     EXPECT_EQ(shot->GetPixel32(5, 475), Color32(0, 0, 102, 255));

@@ -1,15 +1,14 @@
 #pragma once
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <thread>
 
 extern char** environ;
 
@@ -26,23 +25,32 @@ public:
                 std::system((std::string(source) + "/scripts/install-deps >/dev/null 2>&1").c_str());
             if (!Found("Xvfb")) return;
         }
-        for (int n = 90; n < 200; ++n) {
-            std::string socket = "/tmp/.X11-unix/X" + std::to_string(n),
-                        lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
-            std::string name = ":" + std::to_string(n);
-            const char* argv[] = {"Xvfb",         name.c_str(), "-screen", "0",
-                                  "1024x1024x24", "-nolisten",  "tcp",     nullptr};
-            if (posix_spawnp(&_pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return;
-            for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (!std::filesystem::exists(socket)) {
-                Stop();
-                continue;
-            }
-            setenv("DISPLAY", name.c_str(), 1);
+        // Xvfb picks a free display itself and writes its number once it listens: programs starting at once
+        // would otherwise take the same free number, and one would draw on the other's server until it went.
+        int pipeFds[2];
+        if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 3);
+        const char* argv[] = {"Xvfb",         "-displayfd", "3",   "-screen", "0",
+                              "1024x1024x24", "-nolisten",  "tcp", nullptr};
+        int spawned = posix_spawnp(&_pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeFds[1]);
+        std::string number;
+        if (spawned == 0) {
+            pollfd ready{pipeFds[0], POLLIN, 0};
+            char c = 0;
+            while (poll(&ready, 1, 10000) == 1 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+        } else {
+            _pid = 0;
+        }
+        close(pipeFds[0]);
+        if (number.empty()) {
+            Stop();
             return;
         }
+        setenv("DISPLAY", (":" + number).c_str(), 1);
     }
     ~VirtualDisplay() { Stop(); }
     bool Ready() const {

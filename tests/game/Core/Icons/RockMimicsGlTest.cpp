@@ -1,32 +1,14 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "engine/Core/Log.h"
-#include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
-#include "engine/Core/Random.h"
-#include "engine/Data/Resources.h"
 #include "engine/Data/SceneFile.h"
-#include "engine/Render/ArtCache.h"
-#include "engine/Render/Camera.h"
-#include "engine/Render/Gl/Window.h"
-#include "engine/Render/Graphics.h"
-#include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"
 #include "game/Core/Icons/RockMimics.h"
 #include "game/Core/Stone/StoneStats.h"
 #include "game/Core/StoneGeneration/RandomRockData.h"
-#include "game/Core/StoneGeneration/RuntimeFracture.h"
-#include "game/Setup/GameSetup.h"
-#include "libs/MemorySaveSystem/Memory.h"
-#include "tests/engine/Render/VirtualDisplay.h"
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libX11\nleak:libxcb\nleak:libGLX\nleak:libGL\nleak:libEGL\nleak:swrast\nleak:libgallium\n"
-           "leak:libLLVM\nleak:libSDL2\nleak:libdbus\nleak:libglapi\nleak:dri\n";
-}
+#include "tests/game/Core/Common/GameGlTest.h"
 
 namespace {
 using Core::CompleteRock::NotReadyRock;
@@ -34,51 +16,15 @@ using View::Rock::RockMimics;
 
 // Shipped preview rocks drawn through GL as their pictures, under the dig's orthographic camera.
 // VASTREL_SCREENSHOT_OUT=<prefix> writes <prefix>-impostors.png.
-class RockMimicsGlTest : public ::testing::Test {
+class RockMimicsGlTest : public GameTest::GameGlTest {
 protected:
-    static void SetUpTestSuite() {
-        display = new EngineTest::VirtualDisplay();
-        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-    }
-    static void TearDownTestSuite() {
-        delete display;
-        display = nullptr;
-    }
     void SetUp() override {
-        if (!display->Ready()) GTEST_SKIP() << "no display and no Xvfb";
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        Engine::PlayerLoop::Reset();
-        Engine::PlayerLoop::UseManualClock();
-        Game::RegisterAllTypes();
-        Engine::Random::InitState(5);
-        Core::FossilAndStone::RuntimeFracture::ClearCache();
-        dataFolder =
-            std::filesystem::temp_directory_path() / ("vastrel-mimics-gl-" + std::to_string(::getpid()));
-        Engine::Paths::SetDataFolder(dataFolder);
-        MemorySaveSystem::Memory::ResetForTests();
-        window = Engine::Window::Open(Engine::WindowOptions{"Vastrel impostors", 270, 480, false, false});
-        ASSERT_NE(window, nullptr);
-        auto& cameraObject = Engine::GameObject::Create("Main Camera");
-        cameraObject.GetTransform().SetPosition({0, 0, -10});
-        camera = &cameraObject.AddComponent<Engine::Camera>();
-        camera->SetMainCamera(true);
+        GameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        camera = &AddCamera({0, 0, -10}, {0.55f, 0.45f, 0.32f, 1});
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(6);
-        camera->SetBackgroundColor({0.55f, 0.45f, 0.32f, 1});
-        auto& sun = Engine::GameObject::Create("Sun");
-        sun.GetTransform().SetEulerAngles({35, 25, 0});
-        sun.AddComponent<Engine::Light>();
-        Engine::RenderSettings::SetAmbientLight({0.35f, 0.35f, 0.35f, 1});
-    }
-    void TearDown() override {
-        Engine::PlayerLoop::Reset();
-        window.reset();
-        Engine::Resources::UnloadAll();
-        MemorySaveSystem::Memory::ResetForTests();
-        Engine::ArtCache::Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
+        AddSun({35, 25, 0}, Engine::Color(0.35f, 0.35f, 0.35f, 1));
     }
 
     // A preview rock of the kind lying at the point, drawn as its picture.
@@ -97,26 +43,12 @@ protected:
         mimics->TakeScreenshot();
         return mimics;
     }
-    std::unique_ptr<Engine::Texture2D> Shot(const char* name) {
-        std::unique_ptr<Engine::Texture2D> shot;
-        Engine::Graphics::CaptureNextFrame([&](const Engine::Texture2D& image) {
-            shot = std::make_unique<Engine::Texture2D>(image.Width(), image.Height());
-            shot->SetPixels32(image.GetPixels32());
-        });
-        Engine::PlayerLoop::RunFrames(1, 1.0 / 60.0);
-        if (const char* out = std::getenv("VASTREL_SCREENSHOT_OUT"); out && shot)
-            shot->SavePNG(std::string(out) + "-" + name + ".png");
-        return shot;
-    }
     static int Opaque(const Engine::Texture2D& texture) {
         int opaque = 0;
         for (const Engine::Color32& pixel : texture.GetPixels32()) opaque += pixel.a > 200;
         return opaque;
     }
 
-    static inline EngineTest::VirtualDisplay* display = nullptr;
-    std::unique_ptr<Engine::Window> window;
-    std::filesystem::path dataFolder;
     Engine::Camera* camera = nullptr;
 };
 

@@ -1,30 +1,13 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/Core/Log.h"
-#include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
-#include "engine/Core/Random.h"
-#include "engine/Data/Resources.h"
-#include "engine/Render/ArtCache.h"
-#include "engine/Render/Camera.h"
-#include "engine/Render/Gl/Window.h"
-#include "engine/Render/Graphics.h"
-#include "engine/Render/Light.h"
 #include "game/Core/Stone/StonePiecesCompound.h"
 #include "game/Core/Stone/StoneStats.h"
 #include "game/Core/StoneGeneration/RockCreator.h"
-#include "game/Core/StoneGeneration/RuntimeFracture.h"
-#include "game/Setup/GameSetup.h"
-#include "libs/MemorySaveSystem/Memory.h"
-#include "tests/engine/Render/VirtualDisplay.h"
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libX11\nleak:libxcb\nleak:libGLX\nleak:libGL\nleak:libEGL\nleak:swrast\nleak:libgallium\n"
-           "leak:libLLVM\nleak:libSDL2\nleak:libdbus\nleak:libglapi\nleak:dri\n";
-}
+#include "tests/game/Core/Common/GameGlTest.h"
 
 namespace {
 using namespace Core::CompleteRock;
@@ -35,62 +18,15 @@ void Remesh(IRock* rock) {
 
 // A shipped limestone rock drawn through GL, struck, and again after its restore from the record.
 // VASTREL_SCREENSHOT_OUT=<prefix> writes <prefix>-whole.png, -struck.png and -restored.png.
-class RockGlTest : public ::testing::Test {
+class RockGlTest : public GameTest::GameGlTest {
 protected:
-    static void SetUpTestSuite() {
-        display = new EngineTest::VirtualDisplay();
-        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-    }
-    static void TearDownTestSuite() {
-        delete display;
-        display = nullptr;
-    }
     void SetUp() override {
-        if (!display->Ready()) GTEST_SKIP() << "no display and no Xvfb";
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        Engine::PlayerLoop::Reset();
-        Engine::PlayerLoop::UseManualClock();
-        Game::RegisterAllTypes();
-        Engine::Random::InitState(5);
-        Core::FossilAndStone::RuntimeFracture::ClearCache();
-        dataFolder =
-            std::filesystem::temp_directory_path() / ("vastrel-rock-gl-" + std::to_string(::getpid()));
-        Engine::Paths::SetDataFolder(dataFolder);
-        MemorySaveSystem::Memory::ResetForTests();
-        window = Engine::Window::Open(Engine::WindowOptions{"Vastrel rock", 270, 480, false, false});
-        ASSERT_NE(window, nullptr);
-        auto& cameraObject = Engine::GameObject::Create("Main Camera");
-        cameraObject.GetTransform().SetPosition({0, 0, -3.2f});
-        camera = &cameraObject.AddComponent<Engine::Camera>();
-        camera->SetMainCamera(true);
-        camera->SetBackgroundColor({0.1f, 0.12f, 0.2f, 1});
-        auto& sun = Engine::GameObject::Create("Sun");
-        sun.GetTransform().SetEulerAngles({35, 25, 0});
-        sun.AddComponent<Engine::Light>();
-        Engine::RenderSettings::SetAmbientLight({0.35f, 0.35f, 0.35f, 1});
-    }
-    void TearDown() override {
-        Engine::PlayerLoop::Reset();
-        window.reset();
-        Engine::Resources::UnloadAll();
-        MemorySaveSystem::Memory::ResetForTests();
-        Engine::ArtCache::Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
+        GameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        camera = &AddCamera({0, 0, -3.2f}, {0.1f, 0.12f, 0.2f, 1});
+        AddSun({35, 25, 0}, Engine::Color(0.35f, 0.35f, 0.35f, 1));
     }
 
-    std::unique_ptr<Engine::Texture2D> Shot(const char* name) {
-        std::unique_ptr<Engine::Texture2D> shot;
-        Engine::Graphics::CaptureNextFrame([&](const Engine::Texture2D& image) {
-            shot = std::make_unique<Engine::Texture2D>(image.Width(), image.Height());
-            shot->SetPixels32(image.GetPixels32());
-        });
-        Engine::PlayerLoop::RunFrames(1, 1.0 / 60.0);
-        if (const char* out = std::getenv("VASTREL_SCREENSHOT_OUT"); out && shot)
-            shot->SavePNG(std::string(out) + "-" + name + ".png");
-        return shot;
-    }
     // Pixels that are not the background, and those that differ clearly from the same pixel of another shot.
     static int Covered(const Engine::Texture2D& shot) {
         int covered = 0;
@@ -109,9 +45,6 @@ protected:
         return changed;
     }
 
-    static inline EngineTest::VirtualDisplay* display = nullptr;
-    std::unique_ptr<Engine::Window> window;
-    std::filesystem::path dataFolder;
     Engine::Camera* camera = nullptr;
     Core::FossilAndStone::NullPieceInteract tool;
     Engine::LogCapture log;

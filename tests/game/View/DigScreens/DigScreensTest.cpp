@@ -1,26 +1,16 @@
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
-#include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
-#include "engine/Core/Random.h"
 #include "engine/Core/Transform.h"
 #include "engine/Data/Resources.h"
 #include "engine/Data/SceneFile.h"
 #include "engine/Platform/LocalizationSettings.h"
-#include "engine/Platform/PlayerPrefs.h"
-#include "engine/Render/ArtCache.h"
-#include "engine/Render/Camera.h"
-#include "engine/Render/Gl/Window.h"
 #include "engine/Render/Graphics.h"
-#include "engine/Render/Light.h"
-#include "engine/Render/Texture2D.h"
 #include "engine/UI/Canvas.h"
 #include "game/Core/CompleteRock/CollectableItemHolder.h"
 #include "game/Core/Economics/Currency.h"
@@ -32,17 +22,9 @@
 #include "game/Core/Stone/StoneStats.h"
 #include "game/Core/StoneGeneration/RockCreator.h"
 #include "game/Core/StoneGeneration/RockItems.h"
-#include "game/Core/StoneGeneration/RuntimeFracture.h"
-#include "game/Setup/GameSetup.h"
 #include "game/View/CoinEffect/MoneyStarter.h"
 #include "game/View/FossilInstruments/InstrumentPanels.h"
-#include "libs/MemorySaveSystem/Memory.h"
-#include "tests/engine/Render/VirtualDisplay.h"
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libX11\nleak:libxcb\nleak:libGLX\nleak:libGL\nleak:libEGL\nleak:swrast\nleak:libgallium\n"
-           "leak:libLLVM\nleak:libSDL2\nleak:libdbus\nleak:libglapi\nleak:dri\n";
-}
+#include "tests/game/Core/Common/GameGlTest.h"
 
 // The dig's presentation from the shipped templates over a real tutorial rock in hand, struck through the
 // real instrument box, drawn in Russian: the toolbar, the struck piece's bar, the fossil's hearts, a flash,
@@ -52,47 +34,20 @@ using namespace Core::CompleteRock;
 using Core::FossilInstruments::FossilInstrument;
 using Core::FossilInstruments::FossilInstrumentBox;
 
-class DigScreensTest : public ::testing::Test {
+class DigScreensTest : public GameTest::GameGlTest {
 protected:
-    static void SetUpTestSuite() {
-        display = new EngineTest::VirtualDisplay();
-        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-    }
-    static void TearDownTestSuite() {
-        delete display;
-        display = nullptr;
-    }
+    DigScreensTest() : GameGlTest({540, 960}) {}
     void SetUp() override {
-        if (!display->Ready()) GTEST_SKIP() << "no display and no Xvfb";
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        Engine::PlayerLoop::Reset();
-        Engine::PlayerLoop::UseManualClock();
-        Game::RegisterAllTypes();
-        Engine::Random::InitState(5);
-        Core::FossilAndStone::RuntimeFracture::ClearCache();
-        _data = std::filesystem::temp_directory_path() /
-                ("vastrel-dig-screens-" + std::to_string(std::random_device()()));
-        Engine::Paths::SetDataFolder(_data);
-        MemorySaveSystem::Memory::ResetForTests();
-        Engine::Resources::UnloadAll();
-        Engine::ArtCache::Clear();
-        window = Engine::Window::Open(Engine::WindowOptions{"Vastrel dig", 540, 960, false, false});
-        ASSERT_NE(window, nullptr);
+        GameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Engine::LocalizationSettings::SetSelectedLocale("ru");
         const char* shots = std::getenv("VASTREL_SHOTS_DIR");
-        shotsDir = shots != nullptr ? std::filesystem::path(shots) : _data / "shots";
+        shotsDir = shots != nullptr ? std::filesystem::path(shots) : dataFolder / "shots";
         std::filesystem::create_directories(shotsDir);
     }
     void TearDown() override {
-        Engine::PlayerLoop::Reset();
-        Engine::Resources::UnloadAll();
-        MemorySaveSystem::Memory::ResetForTests();
-        Engine::ArtCache::Clear();
-        window.reset();
+        GameGlTest::TearDown();
         Engine::LocalizationSettings::SetSelectedLocale("en");
-        std::error_code ec;
-        std::filesystem::remove_all(_data, ec);
     }
 
     // Camera, sun, the HUD templates on a canvas, and the tutorial rock in hand in front of the camera.
@@ -103,13 +58,8 @@ protected:
         auto* coins = Engine::Resources::Load<Core::Economics::Currency>("Economics/Coins");
         coins->Init();
         coins->SetValue(1000);
-        auto& cameraObject = Engine::GameObject::Create("Main Camera");
-        cameraObject.GetTransform().SetPosition({0, 0, -2.6f});
-        auto& camera = cameraObject.AddComponent<Engine::Camera>();
-        camera.SetMainCamera(true);
-        camera.SetFieldOfView(40);
-        camera.SetBackgroundColor({0.55f, 0.68f, 0.78f, 1});
-        Engine::GameObject::Create("Sun").AddComponent<Engine::Light>();
+        AddCamera({0, 0, -2.6f}, {0.55f, 0.68f, 0.78f, 1}).SetFieldOfView(40);
+        AddSun({0, 0, 0});
         auto& canvas = Engine::GameObject::Create("Canvas");
         canvas.AddComponent<Engine::RectTransform>();
         canvas.AddComponent<Engine::Canvas>();
@@ -127,30 +77,25 @@ protected:
         holder->UpdateCurrent(rock);
         return rock;
     }
-    void Shot(const std::string& name) {
+    void SaveShot(const std::string& name) {
         Engine::Graphics::RequestScreenshot(shotsDir / (name + ".png"));
         Engine::PlayerLoop::RunFrame();
         EXPECT_TRUE(std::filesystem::exists(shotsDir / (name + ".png"))) << name;
     }
 
-    static inline EngineTest::VirtualDisplay* display = nullptr;
-    std::unique_ptr<Engine::Window> window;
     std::filesystem::path shotsDir;
     Core::FossilAndStone::NullPieceInteract tool;
     CollectableItemHolder* holder = nullptr;
     FossilInstrumentBox* box = nullptr;
     Engine::GameObject* canvasObject = nullptr;
     Engine::LogCapture log;
-
-private:
-    std::filesystem::path _data;
 };
 
 TEST_F(DigScreensTest, StrikesShowTheirPiecesBarHeartsFlashCoinsAndTheRestorePanel) {
     SedimentaryRock* rock = BuildDig();
     ASSERT_NE(rock, nullptr);
     Engine::PlayerLoop::RunFrames(3, 1.0 / 60);
-    Shot("dig_toolbar");
+    SaveShot("dig_toolbar");
 
     auto* chisel = Engine::Resources::Load<FossilInstrument>("Instruments/Chisel");
     box->ChangeInstrument(chisel);
@@ -161,7 +106,7 @@ TEST_F(DigScreensTest, StrikesShowTheirPiecesBarHeartsFlashCoinsAndTheRestorePan
     ASSERT_NE(starter, nullptr);
     starter->StartAnimation({270, 600, 0}, 12);
     Engine::PlayerLoop::RunFrames(6, 1.0 / 60);
-    Shot("dig_struck");
+    SaveShot("dig_struck");
 
     chisel->Init(1, 1);
     auto& panelTemplate = *Engine::Templates::Instantiate("Prefabs/UI/Dig/RestoreInstrumentPanel",
@@ -174,7 +119,7 @@ TEST_F(DigScreensTest, StrikesShowTheirPiecesBarHeartsFlashCoinsAndTheRestorePan
         View::FossilInstruments::InstrumentPanelInit::Open(prefab, &canvasObject->GetTransform(), *chisel),
         nullptr);
     Engine::PlayerLoop::RunFrames(2, 1.0 / 60);
-    Shot("dig_restore_panel");
+    SaveShot("dig_restore_panel");
 
     chisel->RestoreHealth();
     auto& upgradeTemplate = *Engine::Templates::Instantiate("Prefabs/UI/Dig/InstrumentUpgradePanel",
@@ -185,6 +130,6 @@ TEST_F(DigScreensTest, StrikesShowTheirPiecesBarHeartsFlashCoinsAndTheRestorePan
                                                                  *chisel),
               nullptr);
     Engine::PlayerLoop::RunFrames(2, 1.0 / 60);
-    Shot("dig_upgrade_panel");
+    SaveShot("dig_upgrade_panel");
 }
 }  // namespace
