@@ -15,6 +15,7 @@
 #include "game/Core/StoneGeneration/RuntimeFracture.h"
 #include "game/Setup/GameSetup.h"
 #include "game/View/RockInput/SelectedCollectableItemInput.h"
+#include "tests/game/Core/Common/ShippedDataCase.h"
 #include "tests/libs/MemorySaveSystem/MemoryFixture.h"
 
 namespace {
@@ -22,16 +23,10 @@ using namespace Core::CompleteRock;
 
 // A site's scene as it ships in data/: a rock laid on the ground is picked through the scene's holder
 // listener and the wiring of the dig rig does the rest.
-class DigSceneFlight : public MemoryTest::MemoryCase {
+class DigSceneFlight : public DigTest::ShippedDataCase {
 protected:
     void SetUp() override {
-        MemoryCase::SetUp();
-        Engine::Resources::UnloadAll();
-        Engine::SceneManager::Reset();
-        Engine::ArtCache::Clear();
-        Core::FossilAndStone::RuntimeFracture::ClearCache();
-        Game::RegisterAllTypes();
-        Core::Inventory::ContainersInit::InitContainers();
+        ShippedDataCase::SetUp();
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Quarry 1"));
         Engine::PlayerLoop::RunFrames(2);
         listener = Engine::World::FindObjectOfType<Core::Common::GameHolderListener>();
@@ -42,11 +37,6 @@ protected:
         ASSERT_NE(holder, nullptr);
         ASSERT_NE(states, nullptr);
         ASSERT_NE(input, nullptr);
-    }
-    void TearDown() override {
-        Engine::SceneManager::Reset();
-        MemoryCase::TearDown();
-        Engine::ArtCache::Clear();
     }
     IRock* LyingRock() {
         auto* interact = Engine::Resources::Load<Core::FossilInstruments::FossilInstrumentInteract>(
