@@ -163,10 +163,13 @@ void CollectedItemsContainer::Init() {
     _keptRecords.clear();
     _extraSlots = 0;
     _limit = _baseLimit;
+    _holderGoing.Disconnect();
     if (Engine::GameObject* old = _container.Get()) Engine::Destroy(*old);
     Engine::GameObject& holder = Engine::GameObject::Create(GetName() + "'s container");
     holder.DontDestroyOnLoad();
     _container = &holder;
+    _holderGone = false;
+    _holderGoing = holder.GetTransform().Going().Add([this] { HolderGoing(); });
     if (SAVE_KEY == DEFAULT_SAVE_KEY) {
         // A fresh key per run would lose the contents at every restart: the asset's name is stable.
         SAVE_KEY = std::string(DEFAULT_SAVE_KEY) + GetName();
@@ -199,8 +202,9 @@ void CollectedItemsContainer::Init() {
         _extraSlots = static_cast<int>(std::clamp<long long>(saved, 0, MAX_EXTRA_SLOTS));
         if (_extraSlots != saved)
             Engine::Log::Warning("Container " + GetName() + ": " + std::to_string(saved) +
-                                     " saved extra slots are more than the " + std::to_string(MAX_EXTRA_SLOTS) +
-                                     " any upgrade sells; " + std::to_string(_extraSlots) + " are kept",
+                                     " saved extra slots are more than the " +
+                                     std::to_string(MAX_EXTRA_SLOTS) + " any upgrade sells; " +
+                                     std::to_string(_extraSlots) + " are kept",
                                  this);
         SetMaxCapacity(_limit + _extraSlots);
     }
@@ -238,11 +242,22 @@ void CollectedItemsContainer::UpdateRockScreenshots() {
         if (ICollectableItem* item = entry->Item()) entry->Sprite = item->Icon();
 }
 
+void CollectedItemsContainer::HolderGoing() {
+    _holderGoing.Disconnect();
+    SaveItems();
+    _holderGone = true;
+}
+
 void CollectedItemsContainer::SaveItems() {
     if (LoadFailed()) return;
     Engine::Json items = Engine::Json::array();
     for (const auto& entry : _takenItems) {
         ICollectableItem* item = entry->Item();
+        // Gone with the holder: the record taken as it went is the item's.
+        if (item == nullptr && _holderGone) {
+            if (entry->LastRecord) items.push_back(Engine::ToJsonValue(*entry->LastRecord));
+            continue;
+        }
         try {
             if (item == nullptr) throw std::runtime_error("the item is gone");
             entry->LastRecord = item->CreateSave();

@@ -122,6 +122,9 @@ private:
     std::unique_ptr<CollectableItemInventoryData> Detach(CollectableItemInventoryData& entry);
     void Store(std::unique_ptr<CollectableItemInventoryData> entry);
     void Unregister();
+    // The holder is going, and the items under it with it (at the end of the run): their records are
+    // taken while they still give them.
+    void HolderGoing();
 
     std::string SAVE_KEY = DEFAULT_SAVE_KEY;
     Engine::Ref<CompleteRock::CollectableItemCreator> _creator;
@@ -135,6 +138,9 @@ private:
     Engine::Event<CollectableItemInventoryData*> _itemAdded;
     Engine::Event<CollectableItemInventoryData*> _itemRemoved;
     Engine::Ref<Engine::GameObject> _container;
+    Engine::Connection _holderGoing;
+    // Set once the holder went: the stored items went with it, and their last records stand for them.
+    bool _holderGone = false;
     Engine::Event<CompleteRock::ICollectableItem*> _itemSelected;
     bool _registered = false;
 };

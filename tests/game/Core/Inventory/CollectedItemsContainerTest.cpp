@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Data/Json.h"
+#include "engine/Scenes/SceneManager.h"
 #include "game/Core/Economics/Currency.h"
 #include "game/Core/Inventory/CollectedItemsContainer.h"
+#include "game/Core/StoneGeneration/RockItems.h"
 #include "libs/MemorySaveSystem/Memory.h"
 #include "tests/game/Core/StoneGeneration/RockFixture.h"
 
@@ -241,4 +245,50 @@ TEST_F(ContainerCase, MovesByOrderPutLowerLevelsFirstAlsoInLongSessions) {
     backpack->MoveAllToAnother(*storehouse, true);
     ASSERT_EQ(storehouse->Items().size(), 1u);
     EXPECT_EQ(storehouse->Items()[0]->Item(), levelOne) << "the lower level goes first";
+}
+
+// The end of a run after a find was stored and the scene changed: the world goes (the holder and the
+// stored items with it) before the container assets are unloaded, which store their records once more.
+TEST_F(ContainerCase, StoredFindsOutliveASceneChangeAndTheEndOfTheRun) {
+    std::filesystem::create_directories(root / "scenes");
+    for (const auto& [name, text] :
+         {std::pair<std::string, std::string>{"build", R"({"scenes": ["Dig", "Camp"]})"},
+          {"Dig", R"({"objects": [{"name": "Ground"}]})"},
+          {"Camp", R"({"objects": [{"name": "Tent"}]})"}})
+        std::ofstream(root / "scenes" / (name + ".json")) << text;
+    Engine::SceneManager::Reset();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Dig"));
+    auto* stats =
+        dynamic_cast<Core::Fossil::FossilStats*>(Core::Fossil::FossilData::LoadFromResources("Ammonite"));
+    ASSERT_NE(stats, nullptr);
+    auto* fossil = Engine::GameObject::Create("CleanedFossil")
+                       .AddComponent<Core::CompleteRock::CleanedFossil>()
+                       .Init(*stats);
+    ASSERT_NE(fossil, nullptr);
+    ASSERT_TRUE(backpack->Add(*fossil));
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Camp"));
+    Engine::PlayerLoop::RunFrames(2);
+    ASSERT_TRUE(Memory::WriteToFile());
+    // Stored after the last write: only the records taken at the end keep it.
+    ASSERT_TRUE(storehouse->Add(Item()));
+
+    Engine::PlayerLoop::Quit();
+    Engine::Resources::UnloadAll();
+    // No error on the way (the case checks its log) and every find's record in the store.
+    for (const char* key : {"COLLECTED_ITEMS_BACKPACK", "COLLECTED_ITEMS_STOREHOUSE"}) {
+        const std::string* text = Memory::Find(key);
+        ASSERT_NE(text, nullptr) << key;
+        Engine::Json record;
+        ASSERT_TRUE(Engine::ParseJson(*text, record)) << *text;
+        ASSERT_EQ(record["Items"].size(), 1u) << key << ": " << *text;
+        EXPECT_EQ(record["Items"][0]["FossilSave"]["FossilStatsID"], "Ammonite");
+    }
+
+    Engine::PlayerLoop::Reset();
+    Restart();
+    backpack = Engine::Resources::Load<CollectedItemsContainer>("Inventory/Backpack");
+    ASSERT_NE(backpack, nullptr);
+    ASSERT_EQ(backpack->Items().size(), 1u);
+    EXPECT_NE(dynamic_cast<Core::CompleteRock::CleanedFossil*>(backpack->Items()[0]->Item()), nullptr);
+    Engine::SceneManager::Reset();
 }
