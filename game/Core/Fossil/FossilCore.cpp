@@ -70,8 +70,9 @@ void FossilCollider::Interact(const Korvath::UserInput::EventArgs& args) {
     if (!IsActiveAndEnabled()) return;
     const auto& click = dynamic_cast<const Korvath::UserInput::SimpleClickData&>(args);
     FossilCore* core = _core.Get();
-    if (core == nullptr || _pieceInteract == nullptr) return;
-    _pieceInteract->Interact(*core, click.ClickPosition());
+    FossilAndStone::IPieceInteract* action = _pieceInteract.Get();
+    if (core == nullptr || action == nullptr) return;
+    action->Interact(*core, click.ClickPosition());
 }
 
 void FossilInvisiblePiece::Awake() {

@@ -60,7 +60,9 @@ private:
 // the stone around it is cleared (a disabled target refuses taps; the tap dispatch does not check).
 class FossilCollider : public Engine::Component, public Korvath::UserInput::IInteractable {
 public:
-    // The tool action is shared by every piece and outlives the rock; the core is on the same object.
+    // The tool action is shared by every piece and followed by Ref: one that is gone (or not an engine
+    // object, such as the null action) reads as none, and taps then do nothing. The core is on the same
+    // object.
     void Init(FossilAndStone::IPieceInteract* toolAction, FossilCore& core);
     void Interact(const Korvath::UserInput::EventArgs& args) override;
     void CleanUp() { SetEnabled(false); }
@@ -71,7 +73,7 @@ public:
 
 private:
     Engine::Ref<Engine::MeshCollider> _meshCollider;
-    FossilAndStone::IPieceInteract* _pieceInteract = nullptr;
+    Engine::Ref<FossilAndStone::IPieceInteract> _pieceInteract;
     Engine::Ref<FossilCore> _core;
     Engine::ConnectionList _connections;
 };

@@ -105,18 +105,30 @@ IRock* NotReadyRockConverter::CreateRock(NotReadyRock& notReadyRock) {
         !_stoneLevelCalculate)
         return nullptr;
     Fossil::FossilData* fossil = data->GetFossilStats(*stoneStats);
+    Stone::StoneGroupStats* group = stoneStats->StoneGroupStats();
+    Stone::StoneLevel level(group != nullptr ? group->BaseHealth() : 1.5f, _stoneLevelCalculate->GetLevel());
 
     Engine::GameObject& object = Engine::GameObject::Create("Rock");
     object.GetTransform().SetRotation(notReadyRock.GetTransform().GetRotation());
     object.GetTransform().SetPosition(notReadyRock.GetTransform().GetPosition());
-    Stone::StoneGroupStats* group = stoneStats->StoneGroupStats();
-    Stone::StoneLevel level(group != nullptr ? group->BaseHealth() : 1.5f, _stoneLevelCalculate->GetLevel());
-    split->Root()->GetTransform().SetParent(&object.GetTransform(), false);
-    if (Stone::StoneMesh* model = split->StoneMeshInstance())
-        model->GetTransform().SetParent(&object.GetTransform(), false);
-    // The preview's fragments are used as they are: the converted rock is not cut again and keeps its seed.
-    return RockCreator::Build(CreateRockData{&object, stoneStats, fossil, {}}, _pieceInteract, level,
-                              split->Seed(), nullptr, &*split);
+    Engine::Transform& root = split->Root()->GetTransform();
+    Engine::Transform* rootParent = root.GetParent();
+    Stone::StoneMesh* model = split->StoneMeshInstance();
+    Engine::Transform* modelParent = model != nullptr ? model->GetTransform().GetParent() : nullptr;
+    root.SetParent(&object.GetTransform(), false);
+    if (model != nullptr) model->GetTransform().SetParent(&object.GetTransform(), false);
+    try {
+        // The preview's fragments are used as they are: the converted rock is not cut again and keeps its
+        // seed.
+        return RockCreator::Build(CreateRockData{&object, stoneStats, fossil, {}}, _pieceInteract.Get(),
+                                  level, split->Seed(), nullptr, &*split);
+    } catch (...) {
+        // Back under the preview, and the half-made rock gone, so the preview can be converted again.
+        root.SetParent(rootParent, false);
+        if (model != nullptr) model->GetTransform().SetParent(modelParent, false);
+        Engine::Destroy(object);
+        throw;
+    }
 }
 
 void NotReadyRockSelector::Awake() {
@@ -126,12 +138,15 @@ void NotReadyRockSelector::Awake() {
 
 IRock* NotReadyRockSelector::Rock() const {
     if (!_made) {
-        _made = true;
         NotReadyRock* preview = _notReadyRock.Get();
-        if (preview != nullptr && _converter) {
-            _rock = _converter->CreateRock(*preview);
-            preview->TriggerConverted();
-        }
+        if (preview == nullptr || !_converter) return nullptr;
+        // Marked made only once a rock exists: a conversion that throws or gives nothing leaves the preview
+        // lying and convertible.
+        IRock* rock = _converter->CreateRock(*preview);
+        if (rock == nullptr) return nullptr;
+        _rock = rock;
+        _made = true;
+        preview->TriggerConverted();
     }
     return _rock.Get();
 }

@@ -90,22 +90,25 @@ private:
 // Turns a picked preview into a real rock: its fossil drawn and cut, its waiting fragments made pieces.
 class NotReadyRockConverter {
 public:
-    // Shares the level calculator; the tool action must outlive the converter (it may be a plain object),
-    // and a converter whose recipe is gone makes nothing.
+    // Shares the level calculator. The tool action is followed by Ref, as the pieces follow it: one that is
+    // gone (or not an engine object, such as the null action) reads as none, and its rocks' pieces take
+    // taps without acting. A converter whose recipe is gone makes nothing.
     NotReadyRockConverter(
         FossilAndStone::IPieceInteract* pieceInteract,
         std::shared_ptr<Korvath::Vastrel::Stones::Generation::IStoneLevelCalculate> stoneLevelCalculate,
         RandomRockData* data)
         : _pieceInteract(pieceInteract), _data(data), _stoneLevelCalculate(std::move(stoneLevelCalculate)) {}
+    // Null when the preview cannot be converted; a throw leaves the preview as it was, to be converted again.
     IRock* CreateRock(NotReadyRock& notReadyRock);
 
 private:
-    FossilAndStone::IPieceInteract* _pieceInteract;
+    Engine::Ref<FossilAndStone::IPieceInteract> _pieceInteract;
     Engine::Ref<RandomRockData> _data;
     std::shared_ptr<Korvath::Vastrel::Stones::Generation::IStoneLevelCalculate> _stoneLevelCalculate;
 };
 
-// The preview's tap target: converts on first access and hands out the same rock afterwards.
+// The preview's tap target: converts on first access and hands out the same rock afterwards. Only a
+// conversion that gave a rock counts: one that failed or threw is tried again at the next access.
 class NotReadyRockSelector : public Engine::Component, public IRockSelector {
 public:
     // The converter is shared by the location's previews and whoever laid them out: each keeps it alive, so

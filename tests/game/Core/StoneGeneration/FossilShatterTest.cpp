@@ -22,7 +22,8 @@ namespace {
 using namespace Core::FossilAndStone;
 using Core::Fossil::FossilData;
 
-class RecordingInteract final : public IPieceInteract {
+// An engine object, as the game's tool action is: holders follow it by Ref.
+class RecordingInteract final : public Engine::Object, public IPieceInteract {
 public:
     void Interact(IPiece& piece, const glm::vec3&) override { hits.push_back(piece.Type()); }
     std::vector<PieceType> hits;
@@ -91,6 +92,22 @@ TEST_F(FossilShatterCase, BuildsTheFossilWithHiddenFragmentsAndACentreNode) {
     fossil.Collider()->Remove();
     fossil.Collider()->Interact(Korvath::UserInput::SimpleClickData({0, 0, 0}));
     EXPECT_EQ(tool.hits.size(), 1u) << "a removed tap target refuses taps";
+}
+
+// Under ASan: a tap after the tool action went reaches nothing.
+TEST_F(FossilShatterCase, TheFossilsTapTargetOutlivesItsToolAction) {
+    for (bool plain : {false, true}) {
+        SCOPED_TRACE(plain ? "the null action" : "a tool action that went");
+        auto gone = std::make_unique<RecordingInteract>();
+        NullPieceInteract null;
+        Engine::GameObject& rock = Engine::GameObject::Create("Rock");
+        FossilShatter shatter(plain ? static_cast<IPieceInteract*>(&null) : gone.get());
+        auto fossil = shatter.GetFossil(rock.GetTransform(), *FossilData::LoadFromResources("Ammonite"),
+                                        *FractureArg::FossilExample(), FossilRandomShatterData());
+        gone.reset();
+        fossil.Collider()->Interact(Korvath::UserInput::SimpleClickData({0, 0, 0}));
+        EXPECT_FLOAT_EQ(fossil.Core()->Health().Value(), 4) << "nothing acted on the fossil";
+    }
 }
 
 TEST_F(FossilShatterCase, FirstHitCountsHalfThenTheFossilIsImmuneForHalfASecond) {

@@ -1,12 +1,33 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "game/Core/Fossil/FossilCore.h"
+#include "game/Core/Stone/StoneColliderPiece.h"
 #include "game/Core/StoneGeneration/RandomRockData.h"
+#include "game/Core/StoneGeneration/RockItems.h"
+#include "game/Core/UserInput/SimpleClickData.h"
 #include "tests/game/Core/StoneGeneration/RockFixture.h"
 
 namespace {
 using namespace Core::CompleteRock;
 using Korvath::Vastrel::Stones::Generation::RangeCalculateStoneLevel;
+
+// Levels that cannot be worked out until told otherwise.
+class BrokenLevels final : public Korvath::Vastrel::Stones::Generation::IStoneLevelCalculate {
+public:
+    int GetLevel() override {
+        if (broken) throw std::runtime_error("no level table");
+        return 1;
+    }
+    bool broken = true;
+};
+
+// A tool action that is an engine object, so whoever holds it can see it go.
+class ObjectInteract final : public Engine::Object, public Core::FossilAndStone::IPieceInteract {
+public:
+    void Interact(Core::FossilAndStone::IPiece&, const glm::vec3&) override {}
+};
 
 class RandomRockDataCase : public RockTest::RockCase {
 protected:
@@ -98,4 +119,56 @@ TEST_F(RandomRockDataCase, ARecipeOfAmountZeroMakesNothingAndFreshRocksComeAtRec
         EXPECT_GE(rock->Stone().Level().Level(), 1);
         EXPECT_LE(rock->Stone().Level().Level(), 2);
     }
+}
+
+TEST_F(RandomRockDataCase, APreviewWhoseConversionThrowsStaysConvertible) {
+    NotReadyRock& preview = *NotReadyRockCreator::Create(*data, "Prefabs/Rocks/TestPreview")[0];
+    Engine::GameObject* fragments = preview.SplittedStone()->Root();
+    ASSERT_NE(fragments, nullptr);
+    auto levels = std::make_shared<BrokenLevels>();
+    auto* selector = preview.GetGameObject().GetComponent<NotReadyRockSelector>();
+    selector->Init(std::make_shared<NotReadyRockConverter>(&tool, levels, data));
+    int converted = 0;
+    auto connection = preview.Converted().Add([&](NotReadyRock*) { ++converted; });
+    size_t objects = Engine::World::ActiveScene().Roots().size();
+
+    EXPECT_THROW(selector->Rock(), std::runtime_error);
+    Engine::PlayerLoop::RunFrame();
+    EXPECT_EQ(converted, 0);
+    EXPECT_EQ(fragments->GetTransform().GetParent(), &preview.GetTransform()) << "the fragments stay put";
+    EXPECT_EQ(Engine::World::ActiveScene().Roots().size(), objects) << "no half-made rock is left";
+
+    levels->broken = false;
+    IRock* rock = selector->Rock();
+    ASSERT_NE(rock, nullptr) << "the next access converts";
+    EXPECT_EQ(converted, 1);
+    EXPECT_EQ(selector->Rock(), rock);
+    EXPECT_EQ(fragments->GetTransform().GetParent(), &rock->GetGameObject().GetTransform());
+}
+
+// Under ASan: a tool action that went before the conversion reads as none, for the converter and for
+// the taps of the rock it makes.
+TEST_F(RandomRockDataCase, AToolActionGoneBeforeTheConversionIsNeverReached) {
+    Write("FossilDice/AmmoniteOnly",
+          R"({"type": "FossilDice", "_values": [{"_dataID": "Ammonite", "_weight": 1}]})");
+    Write("RockData/Ammonites", R"({"type": "RandomRockData", "_amount": 1,
+        "_stoneStats": {"_gameObjects": [{"Object": {"asset": "StoneStats/TestStone"}, "Weight": 1}]},
+        "_fossilVariations": [{"Key": {"asset": "StoneStats/TestStone"}, "Value": {"asset": "FossilDice/AmmoniteOnly"}}]})");
+    RandomRockData& ammonites = Engine::Resources::Load<RandomRockData>("RockData/Ammonites")->Init();
+    auto action = std::make_unique<ObjectInteract>();
+    auto converter = std::make_shared<NotReadyRockConverter>(
+        action.get(), std::make_shared<RangeCalculateStoneLevel>(1, 1), &ammonites);
+    NotReadyRock& preview = *NotReadyRockCreator::Create(ammonites, "Prefabs/Rocks/TestPreview")[0];
+    auto* selector = preview.GetGameObject().GetComponent<NotReadyRockSelector>();
+    selector->Init(converter);
+    action.reset();
+
+    auto* rock = dynamic_cast<SedimentaryRock*>(selector->Rock());
+    ASSERT_NE(rock, nullptr);
+    Korvath::UserInput::SimpleClickData click({0, 0, 0});
+    ASSERT_NE(rock->Fossil().Collider(), nullptr);
+    rock->Fossil().Collider()->Interact(click);
+    auto pieces = rock->GetGameObject().GetComponentsInChildren<Core::Stone::StoneColliderPiece>(true);
+    ASSERT_FALSE(pieces.empty());
+    pieces.front()->Interact(click);
 }
