@@ -108,54 +108,36 @@ void InstrumentImage::Refresh() {
     if (!path.empty()) target->SetSprite(Engine::ArtCache::LoadSprite(path));
 }
 
-void InstrumentLevelInfo::Init(FossilInstrument& instrument) {
+void InstrumentLevelLabel::Init(FossilInstrument& instrument) {
     InstrumentWidget::Init(instrument);
     GetGameObject().SetActive(true);
 }
 
-void InstrumentLevelInfo::OnEnable() {
+void InstrumentLevelLabel::OnEnable() {
     LocalizedStringLabel::OnEnable();
     FossilInstrument* instrument = Instrument(*this);
     if (instrument == nullptr) return;
-    _level = instrument->LevelChanged().Add([this](int, int) { Refresh(); });
-    Refresh();
+    _level = instrument->LevelChanged().Add([this](int, int) {
+        if (FossilInstrument* followed = _instrument.Get()) Refresh(*followed);
+    });
+    Refresh(*instrument);
 }
 
-void InstrumentLevelInfo::OnDisable() {
+void InstrumentLevelLabel::OnDisable() {
     LocalizedStringLabel::OnDisable();
     _level.Disconnect();
 }
 
-void InstrumentLevelInfo::Refresh() {
-    if (FossilInstrument* instrument = _instrument.Get()) SetArguments({instrument->Level()});
+void InstrumentLevelInfo::Refresh(FossilInstrument& instrument) {
+    SetArguments({instrument.Level()});
 }
 
-void InstrumentUpgradeInfo::Init(FossilInstrument& instrument) {
-    InstrumentWidget::Init(instrument);
-    GetGameObject().SetActive(true);
-}
-
-void InstrumentUpgradeInfo::OnEnable() {
-    LocalizedStringLabel::OnEnable();
-    FossilInstrument* instrument = Instrument(*this);
-    if (instrument == nullptr) return;
-    _level = instrument->LevelChanged().Add([this](int, int) { Refresh(); });
-    Refresh();
-}
-
-void InstrumentUpgradeInfo::OnDisable() {
-    LocalizedStringLabel::OnDisable();
-    _level.Disconnect();
-}
-
-void InstrumentUpgradeInfo::Refresh() {
-    FossilInstrument* instrument = _instrument.Get();
-    if (instrument == nullptr) return;
-    if (instrument->ReachedMaxLevel()) {
+void InstrumentUpgradeInfo::Refresh(FossilInstrument& instrument) {
+    if (instrument.ReachedMaxLevel()) {
         GetGameObject().SetActive(false);
         return;
     }
-    SetArguments({PriceCounterSystem::IntToPriceConvert::ToPrice(instrument->Damage())});
+    SetArguments({PriceCounterSystem::IntToPriceConvert::ToPrice(instrument.Damage())});
 }
 
 void InstrumentName::Init(FossilInstrument& instrument) {

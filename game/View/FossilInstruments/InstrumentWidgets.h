@@ -93,37 +93,38 @@ private:
     Engine::Connection _health;
 };
 
-// The localized "level {0}" of the instrument.
-class InstrumentLevelInfo : public Korvath::Localization::UI::LocalizedStringLabel, public InstrumentWidget {
+// A localized label that follows its instrument's level while enabled; the card shows it once it has one.
+class InstrumentLevelLabel : public Korvath::Localization::UI::LocalizedStringLabel, public InstrumentWidget {
 public:
     Engine::GameObject& gameObject() const override { return GetGameObject(); }
     void Init(FossilInstrument& instrument) override;
-    std::string_view TypeName() const override { return "InstrumentLevelInfo"; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Shows the instrument's level; called on enable and on each change of level.
+    virtual void Refresh(FossilInstrument& instrument) = 0;
 
 private:
-    void Refresh();
     Engine::Connection _level;
 };
 
-// The localized damage text of the instrument's level; hidden at the maximum level.
-class InstrumentUpgradeInfo : public Korvath::Localization::UI::LocalizedStringLabel,
-                              public InstrumentWidget {
+// The localized "level {0}" of the instrument.
+class InstrumentLevelInfo : public InstrumentLevelLabel {
 public:
-    Engine::GameObject& gameObject() const override { return GetGameObject(); }
-    void Init(FossilInstrument& instrument) override;
+    std::string_view TypeName() const override { return "InstrumentLevelInfo"; }
+
+protected:
+    void Refresh(FossilInstrument& instrument) override;
+};
+
+// The localized damage text of the instrument's level; hidden at the maximum level.
+class InstrumentUpgradeInfo : public InstrumentLevelLabel {
+public:
     std::string_view TypeName() const override { return "InstrumentUpgradeInfo"; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Refresh();
-    Engine::Connection _level;
+    void Refresh(FossilInstrument& instrument) override;
 };
 
 // The instrument's name from a string table, set once at its first wake.

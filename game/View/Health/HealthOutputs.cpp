@@ -28,6 +28,29 @@ void HealthTarget::Subscribe(Changed onHealth, Changed onMax) {
     _listeners += target->MaxHealthChanged().Add([onMax](IHP*, const MaxHealthData&) { onMax(); });
 }
 
+void HealthOutputBase::SetTarget(IHP& target) {
+    _target.Set(&target);
+    Subscribe();
+    RefreshAll();
+}
+
+void HealthOutputBase::ClearTarget() {
+    _target.Set(nullptr);
+}
+
+void HealthOutputBase::OnEnable() {
+    Subscribe();
+    RefreshAll();
+}
+
+void HealthOutputBase::OnDisable() {
+    _target.Unsubscribe();
+}
+
+void HealthOutputBase::Subscribe() {
+    _target.Subscribe([this] { RefreshValue(); }, [this] { RefreshAll(); });
+}
+
 void SliderHealthOutput::Reflect(Engine::Reflector& r) {
     Component::Reflect(r);
     r("background", background);
@@ -41,31 +64,8 @@ void SliderHealthOutput::SetVisible(bool visible) {
     if (Engine::GameObject* object = background.Get()) object->SetActive(visible);
 }
 
-void SliderHealthOutput::SetTarget(IHP& target) {
-    _target.Set(&target);
-    Subscribe();
-    Refresh();
-}
-
-void SliderHealthOutput::ClearTarget() {
-    _target.Set(nullptr);
-}
-
-void SliderHealthOutput::OnEnable() {
-    Subscribe();
-    Refresh();
-}
-
-void SliderHealthOutput::OnDisable() {
-    _target.Unsubscribe();
-}
-
-void SliderHealthOutput::Subscribe() {
-    _target.Subscribe([this] { Refresh(); }, [this] { Refresh(); });
-}
-
-void SliderHealthOutput::Refresh() {
-    IHP* target = _target.Get();
+void SliderHealthOutput::RefreshAll() {
+    IHP* target = Target();
     Engine::Slider* slider = _slider.Get();
     if (target == nullptr || slider == nullptr) return;
     // A slider cannot span infinity: an immortal health shows full.
@@ -159,31 +159,8 @@ void WholeHeartOutput::SetVisible(bool visible) {
         if (Engine::GameObject* spawn = container->Spawn()) spawn->SetActive(visible);
 }
 
-void WholeHeartOutput::SetTarget(IHP& target) {
-    _target.Set(&target);
-    Subscribe();
-    RefreshAll();
-}
-
-void WholeHeartOutput::ClearTarget() {
-    _target.Set(nullptr);
-}
-
-void WholeHeartOutput::OnEnable() {
-    Subscribe();
-    RefreshAll();
-}
-
-void WholeHeartOutput::OnDisable() {
-    _target.Unsubscribe();
-}
-
-void WholeHeartOutput::Subscribe() {
-    _target.Subscribe([this] { RefreshValue(); }, [this] { RefreshAll(); });
-}
-
 void WholeHeartOutput::RefreshAll() {
-    IHP* target = _target.Get();
+    IHP* target = Target();
     WholeHeartContainer* container = Container();
     if (target == nullptr || container == nullptr) return;
     container->SetMaxHealth(WholeHeartContainer::HeartsFor(target->MaxValue()));
@@ -191,7 +168,7 @@ void WholeHeartOutput::RefreshAll() {
 }
 
 void WholeHeartOutput::RefreshValue() {
-    IHP* target = _target.Get();
+    IHP* target = Target();
     WholeHeartContainer* container = Container();
     if (target != nullptr && container != nullptr)
         container->SetValue(WholeHeartContainer::HeartsFor(target->Value()));

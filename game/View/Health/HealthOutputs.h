@@ -12,29 +12,41 @@
 
 namespace View::Health {
 
-// A slider bound to a health; its background object is what SetVisible switches.
-class SliderHealthOutput : public Engine::Component, public IHealthOutput {
+// The shape of a display bound to a health: it follows the target while enabled and shows it at once when it
+// gets one or is enabled again. RefreshAll shows the maximum and the value; RefreshValue the value alone.
+class HealthOutputBase : public Engine::Component, public IHealthOutput {
 public:
-    void SetVisible(bool visible) override;
     void SetTarget(Core::Health::IHP& target) override;
     void ClearTarget() override;
     Core::Health::IHP* Target() const { return _target.Get(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void RefreshAll() = 0;
+    virtual void RefreshValue() { RefreshAll(); }
+
+private:
+    void Subscribe();
+
+    HealthTarget _target;
+};
+
+// A slider bound to a health; its background object is what SetVisible switches.
+class SliderHealthOutput : public HealthOutputBase {
+public:
+    void SetVisible(bool visible) override;
 
     void Reflect(Engine::Reflector& r) override;
     std::string_view TypeName() const override { return "SliderHealthOutput"; }
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void RefreshAll() override;
 
 private:
-    void Subscribe();
-    void Refresh();
-
     Engine::Ref<Engine::GameObject> background;
     Engine::Ref<Engine::Slider> _slider;
-    HealthTarget _target;
 };
 
 // One heart of a heart row.
@@ -89,27 +101,20 @@ private:
 };
 
 // Hearts bound to a health.
-class WholeHeartOutput : public Engine::Component, public IHealthOutput {
+class WholeHeartOutput : public HealthOutputBase {
 public:
     void SetVisible(bool visible) override;
-    void SetTarget(Core::Health::IHP& target) override;
-    void ClearTarget() override;
-    Core::Health::IHP* Target() const { return _target.Get(); }
 
     void Reflect(Engine::Reflector& r) override;
     std::string_view TypeName() const override { return "WholeHeartOutput"; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void RefreshAll() override;
+    void RefreshValue() override;
 
 private:
     WholeHeartContainer* Container();
-    void Subscribe();
-    void RefreshAll();
-    void RefreshValue();
 
     Engine::Ref<WholeHeartContainer> _heartContainer;
-    HealthTarget _target;
 };
 }  // namespace View::Health

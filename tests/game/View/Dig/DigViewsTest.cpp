@@ -284,17 +284,32 @@ TEST_F(ToolbarTest, LabelsShowHealthLevelAndDamageAndHideTheDamageAtTheTop) {
     event.StringReference().SetReference("ui", "damage");
     auto& damage = upgradeText.AddComponent<View::FossilInstruments::InstrumentUpgradeInfo>();
     damage.label = &text;
+    auto& levelText = Engine::GameObject::CreateInactive("Level", &card.GetTransform());
+    auto& levelLabel = levelText.AddComponent<Engine::Text>();
+    levelText.AddComponent<Engine::LocalizeStringEvent>().StringReference().SetReference("ui", "level");
+    auto& level = levelText.AddComponent<View::FossilInstruments::InstrumentLevelInfo>();
+    level.label = &levelLabel;
     auto& init = card.AddComponent<View::FossilInstruments::InstrumentIconInit>();
-    SetEditorFields(init, {{"instrument", {{"ref", "chisel"}}}, {"need", {{{"ref", "damage"}}}}},
-                    {{"chisel", &chisel}, {"damage", &damage}});
+    SetEditorFields(
+        init, {{"instrument", {{"ref", "chisel"}}}, {"need", {{{"ref", "damage"}}, {{"ref", "level"}}}}},
+        {{"chisel", &chisel}, {"damage", &damage}, {"level", &level}});
     card.SetActive(true);
     ASSERT_TRUE(upgradeText.ActiveSelf()) << "the card's Init switches the widget on";
+    ASSERT_TRUE(levelText.ActiveSelf());
     std::string atFirst = text.GetText();
     EXPECT_THAT(atFirst, ::testing::HasSubstr("3 ")) << "damage 3 at level 1, in the price format";
+    EXPECT_EQ(levelLabel.GetText(), "Level 1");
     chisel.SetLevel(2);
     EXPECT_THAT(text.GetText(), ::testing::HasSubstr("4 ")) << "an upgrade refreshes at once";
+    EXPECT_EQ(levelLabel.GetText(), "Level 2");
+    levelText.SetActive(false);
+    chisel.SetLevel(3);
+    EXPECT_EQ(levelLabel.GetText(), "Level 2") << "a switched-off label no longer follows";
+    levelText.SetActive(true);
+    EXPECT_EQ(levelLabel.GetText(), "Level 3") << "and catches up when switched on again";
     chisel.SetLevel(100);
     EXPECT_FALSE(upgradeText.ActiveSelf()) << "hidden at the maximum level";
+    EXPECT_EQ(levelLabel.GetText(), "Level " + std::to_string(chisel.Level())) << "the top level, shown";
 }
 
 TEST_F(ToolbarTest, TheToolbarPictureFollowsTheBoxAndNamesAMissingSprite) {
