@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/game/Core/Dig/TapAndDragCycle.h"
 #include "game/Core/StoneGeneration/FractureArg.h"
 #include "tests/game/View/RockInput/DigInputFixture.h"
 #include "tests/libs/QuovarExtentions/SceneSupport.h"
@@ -25,7 +26,8 @@ public:
     Core::CompleteRock::SedimentaryRock* rock = nullptr;
 };
 
-// One frame while the rock is dragged (a move every frame) and, every fourth frame, struck by a tap.
+// One frame while the rock is dragged and, every eighth frame, struck by a tap (the cycle of
+// TapAndDragCycle.h).
 void BM_DigFrameDraggedAndStruck(benchmark::State& state) {
     Rig rig;
     rig.Up();
@@ -35,27 +37,13 @@ void BM_DigFrameDraggedAndStruck(benchmark::State& state) {
     int frame = 0;
     glm::vec2 centre(270, 480);
     for (auto _ : state) {
-        switch (frame++ % 8) {
-            case 0:
-                Engine::Input::QueueMouseButton(0, true, centre);
-                break;
-            case 1:
-                Engine::Input::QueueMouseButton(0, false, centre);
-                break;  // a tap: a strike
-            case 2:
-                Engine::Input::QueueMouseButton(0, true, centre);
-                break;
-            case 7:
-                Engine::Input::QueueMouseButton(0, false, centre + glm::vec2(40, 0));
-                break;
-            default:
-                Engine::Input::QueueMouseMove(centre + glm::vec2(8.0f * static_cast<float>(frame % 8), 0));
-        }
+        DigBench::QueueTapAndDrag(frame++, centre);
         rig.Frame();
     }
     state.counters["strikes"] = static_cast<double>(rig.strikes);
-    state.counters["left"] =
-        rig.holder->Current() == rig.rock ? static_cast<double>(rig.rock->Stone().Compound()->StonePieces().size()) : -1;
+    state.counters["left"] = rig.holder->Current() == rig.rock
+                                 ? static_cast<double>(rig.rock->Stone().Compound()->StonePieces().size())
+                                 : -1;
     rig.Down();
 }
 BENCHMARK(BM_DigFrameDraggedAndStruck)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/game/Core/Dig/TapAndDragCycle.h"
 #include "engine/Core/Paths.h"
 #include "engine/Render/Gl/Window.h"
 #include "engine/Render/Light.h"
@@ -89,22 +90,7 @@ void BM_DigWholeFrameStruck(benchmark::State& state) {
     int frame = 0;
     glm::vec2 centre = rig.Centre();
     for (auto _ : state) {
-        switch (frame++ % 8) {
-            case 0:
-                Engine::Input::QueueMouseButton(0, true, centre);
-                break;
-            case 1:
-                Engine::Input::QueueMouseButton(0, false, centre);
-                break;  // a tap: a strike
-            case 2:
-                Engine::Input::QueueMouseButton(0, true, centre);
-                break;
-            case 7:
-                Engine::Input::QueueMouseButton(0, false, centre + glm::vec2(40, 0));
-                break;
-            default:
-                Engine::Input::QueueMouseMove(centre + glm::vec2(8.0f * static_cast<float>(frame % 8), 0));
-        }
+        DigBench::QueueTapAndDrag(frame++, centre);
         auto start = std::chrono::steady_clock::now();
         rig.Frame();
         frames.push_back(
