@@ -9,6 +9,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
 #include "engine/Core/PlayerLoop.h"
+#include "engine/Core/Random.h"
 #include "engine/Data/Resources.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/InputScript.h"
@@ -24,7 +25,9 @@
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
 
-extern "C" void RequestStop(int signal) { stopSignal = signal; }
+extern "C" void RequestStop(int signal) {
+    stopSignal = signal;
+}
 
 // A termination, an interrupt or a hang-up ends the run like a closed window: the loop stops, the game
 // quits and saves. The handler only records the signal; a second one while quitting is the same request.
@@ -115,6 +118,14 @@ int main(int argc, char** argv) {
     Screen::SetSize(options->width, options->height);
     Input::Install();
     Graphics::Install();
+    std::optional<InputScript> script;
+    if (options->script) {
+        script = InputScript::Load(*options->script);
+        if (!script) return 2;
+        // A script plays the same game each time: the same random rocks and spawns, and (below) the same
+        // fixed frame steps, in a window as headless.
+        Random::InitState(1);
+    }
     std::unique_ptr<Window> window;
     if (!options->headless) {
         window = Window::Open(WindowOptions{"Vastrel", options->width, options->height, true, true});
@@ -123,9 +134,9 @@ int main(int argc, char** argv) {
     if (window) {
         Audio::UseSdlMixer();
         Haptics::UseDevice();
-        // A person at the window sees the network's full-screen ads; headless runs resolve them from the
-        // settings.
-        AdNetwork::SetPresenter(std::make_unique<AdPlaceholder>());
+        // A person at the window sees the network's full-screen ads; headless and scripted runs resolve
+        // them from the settings, as a script cannot wait out a countdown it does not know of.
+        if (!script) AdNetwork::SetPresenter(std::make_unique<AdPlaceholder>());
     }
 
     Game::RegisterAll();
@@ -133,25 +144,28 @@ int main(int argc, char** argv) {
         Log::Error("The first scene could not be loaded");
 
     std::unique_ptr<InputScriptPlayer> scriptPlayer;
-    if (options->script) {
-        auto script = InputScript::Load(*options->script);
-        if (!script) return 2;
+    if (script) {
         scriptPlayer = std::make_unique<InputScriptPlayer>(std::move(*script));
+        if (window)
+            scriptPlayer->SetScreenshotTaker(
+                [](const std::filesystem::path& file) { Graphics::RequestScreenshot(file); });
         scriptPlayer->Start();
     }
 
     // A screenshot is taken of the last of the frames (at least one).
     int frames = options->frames >= 0 ? options->frames : (options->screenshot ? 1 : window ? -1 : 600);
     if (options->screenshot && frames < 1) frames = 1;
+    // Only a person at the window plays on the real clock; headless and scripted frames are 1/60 s each.
+    bool realClock = window && !scriptPlayer;
     auto runFrame = [&](int index) {
         if (options->screenshot && index == frames - 1) Graphics::RequestScreenshot(*options->screenshot);
-        if (window)
+        if (realClock)
             PlayerLoop::RunFrame();
         else
             PlayerLoop::RunFrames(1);
     };
-    for (int i = 0; (frames < 0 || i < frames) && PlayerLoop::IsPlaying() && !(window && window->CloseRequested()) &&
-                    stopSignal == 0;
+    for (int i = 0; (frames < 0 || i < frames) && PlayerLoop::IsPlaying() &&
+                    !(window && window->CloseRequested()) && stopSignal == 0;
          ++i)
         runFrame(i);
     if (stopSignal != 0) Log::Info("Vastrel stops on signal " + std::to_string(stopSignal));

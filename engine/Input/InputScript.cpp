@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
@@ -20,18 +19,21 @@ struct ScriptError : std::runtime_error {
 
 glm::vec2 ReadPoint(const json& event, const char* field, const std::string& where) {
     auto it = event.find(field);
-    if (it == event.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+    if (it == event.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
+        !(*it)[1].is_number())
         throw ScriptError(where + "." + field + ": expected [x, y]");
     return {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 
-double ReadNumber(const json& event, const char* field, const std::string& where, std::optional<double> fallback) {
+double ReadNumber(const json& event, const char* field, const std::string& where,
+                  std::optional<double> fallback) {
     auto it = event.find(field);
     if (it == event.end()) {
         if (fallback) return *fallback;
         throw ScriptError(where + "." + field + ": missing");
     }
-    if (!it->is_number() || it->get<double>() < 0) throw ScriptError(where + "." + field + ": expected a number >= 0");
+    if (!it->is_number() || it->get<double>() < 0)
+        throw ScriptError(where + "." + field + ": expected a number >= 0");
     return it->get<double>();
 }
 
@@ -74,7 +76,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             Step step;
             step.time = ReadNumber(e, "time", where, std::nullopt);
             if (auto f = e.find("finger"); f != e.end()) {
-                if (!f->is_number_integer() || f->get<int>() < 0) throw ScriptError(where + ".finger: expected an id >= 0");
+                if (!f->is_number_integer() || f->get<int>() < 0)
+                    throw ScriptError(where + ".finger: expected an id >= 0");
                 step.finger = f->get<int>();
             }
             std::string type = e.value("type", "");
@@ -101,10 +104,19 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                 script._steps.push_back(release);
             } else if (type == "press" || type == "move" || type == "release") {
                 step.from = step.to = ReadPoint(e, "position", where);
-                step.kind = type == "press" ? Step::Kind::Press : type == "move" ? Step::Kind::Move : Step::Kind::Release;
+                step.kind = type == "press"  ? Step::Kind::Press
+                            : type == "move" ? Step::Kind::Move
+                                             : Step::Kind::Release;
+                script._steps.push_back(step);
+            } else if (type == "screenshot") {
+                auto file = e.find("file");
+                if (file == e.end() || !file->is_string() || file->get<std::string>().empty())
+                    throw ScriptError(where + ".file: expected a file name");
+                step.kind = Step::Kind::Screenshot;
+                step.file = file->get<std::string>();
                 script._steps.push_back(step);
             } else {
-                throw ScriptError(where + ".type: expected tap, drag, press, move or release");
+                throw ScriptError(where + ".type: expected tap, drag, press, move, release or screenshot");
             }
         }
     } catch (const std::exception& error) {
@@ -153,6 +165,12 @@ void InputScriptPlayer::Poll() {
         if (step.kind == Step::Kind::Drag) {
             _activeDrags.push_back(_next - 1);
             advanceDrags();
+        } else if (step.kind == Step::Kind::Screenshot) {
+            if (_takeScreenshot)
+                _takeScreenshot(step.file);
+            else
+                Log::Warning("Input script: screenshot " + step.file.string() +
+                             " skipped (nothing draws the frames)");
         } else {
             Queue(step, step.kind, step.from);
         }

@@ -1,9 +1,8 @@
-#include "engine/Input/Input.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
 #include "engine/Input/InputAction.h"
 #include "engine/Input/InputScript.h"
 #include "tests/engine/Core/CoreFixture.h"
@@ -94,14 +93,19 @@ TEST_F(InputTest, TouchesAreCountedAndTheFirstFingerDrivesThePointer) {
 TEST_F(InputTest, ScriptPlaysTapsAndDragsAtTheirTimes) {
     auto script = InputScript::Parse(R"({"events": [
         {"time": 0.1, "type": "tap", "position": [50, 60]},
+        {"time": 0.3, "type": "screenshot", "file": "shots/a.png"},
         {"time": 0.5, "type": "drag", "from": [0, 0], "to": [100, 0], "duration": 0.2, "finger": 0}]})",
                                      "test");
     ASSERT_TRUE(script.has_value());
     InputScriptPlayer player(*script);
+    std::vector<std::string> seen;
+    player.SetScreenshotTaker([&](const std::filesystem::path& file) {
+        seen.push_back("shot " + file.string() + " at " +
+                       std::to_string(std::lround(Time::UnscaledTime() * 100)));
+    });
     player.Start();
     InputAction press("Press", InputActionType::Button, "<Pointer>/press");
     press.Enable();
-    std::vector<std::string> seen;
     auto started = press.Started().Add([&](const InputActionContext&) {
         seen.push_back("down " + std::to_string(int(Input::Pointer().position.x)) + " at " +
                        std::to_string(int(std::lround(Time::UnscaledTime() * 100))));
@@ -112,14 +116,12 @@ TEST_F(InputTest, ScriptPlaysTapsAndDragsAtTheirTimes) {
     std::vector<float> dragPositions;
     for (int frame = 0; frame < 60 && !player.Finished(); ++frame) {
         Frame(0.05);
-        if (Input::Pointer().isTouch && Input::Pointer().pressed) dragPositions.push_back(Input::Pointer().position.x);
+        if (Input::Pointer().isTouch && Input::Pointer().pressed)
+            dragPositions.push_back(Input::Pointer().position.x);
     }
     // Playback starts with the first frame (at 0.05 s): the tap is due at 0.15 s, the drag at 0.55 s.
-    ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(seen[0], "down 50 at 15");
-    EXPECT_EQ(seen[1], "up 50");
-    EXPECT_EQ(seen[2], "down 0 at 55");
-    EXPECT_EQ(seen[3], "up 100");
+    EXPECT_THAT(seen,
+                ElementsAre("down 50 at 15", "up 50", "shot shots/a.png at 35", "down 0 at 55", "up 100"));
     EXPECT_GE(dragPositions.size(), 3u);
     EXPECT_TRUE(std::is_sorted(dragPositions.begin(), dragPositions.end()));
 }
@@ -134,5 +136,8 @@ TEST_F(InputTest, MalformedScriptNamesTheEventAndTheField) {
     EXPECT_TRUE(log.Contains("events[0].type"));
     EXPECT_FALSE(InputScript::Parse("not json", "y.json"));
     EXPECT_TRUE(log.Contains("y.json"));
+    EXPECT_FALSE(
+        InputScript::Parse(R"({"events": [{"time": 1, "type": "screenshot", "file": ""}]})", "z.json"));
+    EXPECT_TRUE(log.Contains("z.json: events[0].file: expected a file name"));
 }
 }  // namespace
