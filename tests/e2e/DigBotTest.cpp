@@ -179,12 +179,30 @@ int RunGame(const fs::path& folder, const std::string& args, const fs::path& out
     return std::system(command.c_str());
 }
 
-Json Backpack(const fs::path& folder) {
+// One entry of the written save, parsed; null when the save lacks it.
+Json SaveEntry(const fs::path& folder, const std::string& key) {
     Json save = ReadJson(folder / "save.json");
     for (const Json& entry : save.value("_values", Json::array()))
-        if (entry.value("Key", std::string()) == "COLLECTED_ITEMS_BACKPACK")
+        if (entry.value("Key", std::string()) == key)
             return Json::parse(entry.value("Value", std::string("{}")), nullptr, false);
     return Json();
+}
+
+Json Backpack(const fs::path& folder) {
+    return SaveEntry(folder, "COLLECTED_ITEMS_BACKPACK");
+}
+
+float Coins(const fs::path& folder, const std::string& key) {
+    Json entry = SaveEntry(folder, key);
+    return entry.is_object() ? entry.value("Score", 0.0f) : 0.0f;
+}
+
+// The save of a player past the tutorial, standing at the hub with `coins`, written as the game writes it.
+void WriteHubSave(const fs::path& folder, float coins) {
+    Json values = Json::array();
+    values.push_back({{"Key", "TUTURIAL_PROGRESS"}, {"Value", Json{{"Step", 2}}.dump()}});
+    values.push_back({{"Key", "SOFT_CURRENCY"}, {"Value", Json{{"Score", coins}}.dump()}});
+    std::ofstream(folder / "save.json") << Json{{"_values", values}}.dump(4);
 }
 
 class DigBot : public ::testing::Test {
@@ -198,6 +216,18 @@ protected:
     void TearDown() override {
         std::error_code ec;
         if (!HasFailure()) fs::remove_all(folder, ec);
+    }
+    // Plays `script` from the save in `into`; false (with the output) when the program fails.
+    ::testing::AssertionResult Play(const Script& script, const fs::path& into, const std::string& name) {
+        script.Write(into / (name + ".json"));
+        int frames = static_cast<int>(script.Time() / FRAME) + 1;
+        fs::path output = into / (name + ".txt");
+        if (RunGame(into,
+                    "--frames " + std::to_string(frames) + " --script '" +
+                        (into / (name + ".json")).string() + "'",
+                    output) != 0)
+            return ::testing::AssertionFailure() << ReadText(output);
+        return ::testing::AssertionSuccess();
     }
     fs::path folder, data;
 };
@@ -222,15 +252,7 @@ TEST_F(DigBot, ANewGameFreesTheAmmoniteTakesItToTheBackpackAndGoesToCamp) {
     script.Wait(0.5f);
     script.Tap(take, 2.0f);
     script.Tap(camp, 2.0f);
-    script.Write(folder / "bot.json");
-    int frames = static_cast<int>(script.Time() / FRAME) + 1;
-    fs::path first = folder / "first.txt";
-    ASSERT_EQ(
-        RunGame(folder,
-                "--frames " + std::to_string(frames) + " --script '" + (folder / "bot.json").string() + "'",
-                first),
-        0)
-        << ReadText(first);
+    ASSERT_TRUE(Play(script, folder, "first"));
     std::string log = ReadText(folder / "vastrel.log");
     EXPECT_NE(log.find("Loading scene 'TutorialCamp'"), std::string::npos)
         << "\"To camp\" never took the bot to camp\n"
@@ -249,5 +271,58 @@ TEST_F(DigBot, ANewGameFreesTheAmmoniteTakesItToTheBackpackAndGoesToCamp) {
     Json again = Backpack(folder).value("Items", Json::array());
     ASSERT_EQ(again.size(), 1u) << Backpack(folder).dump();
     EXPECT_EQ(again[0]["FossilSave"].value("FossilStatsID", std::string()), "Ammonite");
+}
+
+// From the hub the bot enters the quarry, picks a lying rock, strikes it, takes it and leaves through
+// "To camp": the visit's score, held in the location's purse while digging, moves to the soft currency.
+TEST_F(DigBot, AQuarryVisitFromTheHubAddsItsScoreToTheSoftCurrency) {
+    Json rig = ReadJson(data / "resources/Prefabs/Dig/DigRig.json");
+    Json hud = ReadJson(data / "resources/Prefabs/Dig/DigHud.json");
+    Json sites = ReadJson(data / "resources/Prefabs/UI/SiteList.json");
+    Json spawns = ReadJson(data / "resources/Prefabs/Dig/Spawns/Quarry.json");
+    ASSERT_FALSE(rig.is_discarded() || hud.is_discarded() || sites.is_discarded() || spawns.is_discarded());
+    DigView view = ReadView(rig);
+    Point quarry = HudButton(sites, "Quarry"), take = HudButton(hud, "TakeButton"),
+          camp = HudButton(hud, "ToCamp");
+    ASSERT_GE(quarry.x, 0) << "the hub's site list has no Quarry button";
+    const Json* points = Named(spawns["children"], "RockPoints");
+    ASSERT_NE(points, nullptr) << "the quarry has no RockPoints";
+    // The rocks lie on random points; the bot tries every point on screen. Once a rock is in hand the
+    // search is off, so the later taps find nothing.
+    std::vector<Point> lying;
+    for (const Json& point : (*points)["children"]) {
+        Point at = view.Screen(Position(point));
+        if (at.x > 40 && at.x < WIDTH - 40) lying.push_back(at);
+    }
+    ASSERT_FALSE(lying.empty()) << "no rock point of the quarry is on screen";
+
+    // The quarry's rocks are harder than the tutorial's; the bot strikes as long and takes what it has.
+    Strikes strikes;
+    Script script;
+    script.Wait(2.5f);
+    script.Tap(quarry, 4.0f);
+    for (int round = 0; round < 2; ++round)
+        for (Point at : lying) script.Tap(at, 0.4f);
+    script.Wait(1.2f);
+    script.Strike(view.Screen(view.hand), strikes);
+    script.Wait(0.5f);
+    script.Tap(take, 2.0f);
+    script.Tap(camp, 2.0f);
+
+    constexpr float START = 100;
+    WriteHubSave(folder, START);
+    ASSERT_TRUE(Play(script, folder, "visit"));
+    std::string log = ReadText(folder / "vastrel.log");
+    EXPECT_NE(log.find("Loading scene 'Quarry 1'"), std::string::npos) << "the site button did nothing\n"
+                                                                       << log;
+    EXPECT_NE(log.find("Loading scene 'Hub'"), std::string::npos) << "\"To camp\" did not leave\n" << log;
+    Json items = Backpack(folder).value("Items", Json::array());
+    ASSERT_EQ(items.size(), 1u) << Backpack(folder).dump();
+    EXPECT_NE(items[0]["FossilSave"].value("FossilStatsID", std::string()), "") << items[0].dump();
+    float coins = Coins(folder, "SOFT_CURRENCY");
+    EXPECT_GT(coins, START) << "the visit's score never reached the soft currency";
+    EXPECT_FLOAT_EQ(Coins(folder, "LOCATION_CURRENCY"), 0) << "the location's purse kept its score";
+    std::cout << "quarry bot: " << script.taps << " taps, score " << coins - START << ", in " << script.Time()
+              << " s of game time\n";
 }
 }  // namespace
