@@ -1,5 +1,7 @@
 #include "game/Core/Economics/LocationCurrency.h"
 
+#include <fmt/format.h>
+
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 
@@ -17,6 +19,8 @@ void LocationCurrency::Init() {
 void LocationCurrency::TransferCurrency() {
     Currency* target = _currencyToTransfer.Get();
     if (target == nullptr) return;
+    if (Value() != 0)
+        Engine::Log::Info(fmt::format("The location pays {} into {}", Value(), target->SAVE_KEY()), this);
     target->SetValue(target->Value() + Value());
     SetValue(0);
 }

@@ -109,6 +109,7 @@ void StateMashine::Switch(const std::string& stateName) {
                                          GetGameObject().GetName(), _currentStateName),
                              this);
     }
+    Engine::Log::Info("State '" + stateName + "' entered", this);
     SetObjects(next->EnabledObjects, true, stateName);
     SetObjects(next->DisabledObjects, false, stateName);
     next->EnteredState.Invoke();
