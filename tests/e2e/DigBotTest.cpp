@@ -346,10 +346,13 @@ TEST_F(DigBot, ANewGameFreesTheAmmoniteTakesItToTheBackpackAndGoesToCamp) {
     EXPECT_EQ(again[0]["FossilSave"].value("FossilStatsID", std::string()), "Ammonite");
 }
 
-// The ground of a dig, as the bot sweeps it: the camera's pan limits and the screen heights the rocks lie at.
+// The ground of a dig as the bot searches it: the rock points on screen at the first view, and for
+// points beyond it, the camera's pan limits and the screen heights to sweep along.
 struct Ground {
+    std::vector<Point> points;  // screen positions with the camera where it starts
+    bool inView = true;         // every point is on screen at the first view
     float left = 8, right = 8;  // world units the camera pans each way
-    std::vector<float> rows;    // screen heights to tap along
+    std::vector<float> rows;    // screen heights to sweep along
     float viewWidth = 0;        // world units across the screen
 };
 
@@ -361,16 +364,19 @@ Ground ReadGround(const Json& site, const DigView& view) {
         ground.right = movement.value("maxRightWidth", ground.right);
     }
     ground.viewWidth = 2 * view.size * WIDTH / HEIGHT;
-    float low = HEIGHT, high = 0;
     Found points = Find(site, "RockPoints");
     if (points.object == nullptr) return ground;
+    float low = HEIGHT, high = 0;
     for (const Json& point : Get(*points.object, "children")) {
         Point at = Vec(Get(Get(point, "transform"), "position"));
-        float y = view.Screen({points.world.x + at.x, points.world.y + at.y}).y;
-        low = std::min(low, y);
-        high = std::max(high, y);
+        Point screen = view.Screen({points.world.x + at.x, points.world.y + at.y});
+        ground.points.push_back(screen);
+        ground.inView = ground.inView && screen.x > 40 && screen.x < WIDTH - 40;
+        low = std::min(low, screen.y);
+        high = std::max(high, screen.y);
     }
-    // A lying rock answers a tap some 80 pixels around its point; rows 50 pixels apart miss none.
+    // A lying rock answers a tap within some 40 pixels (a far, small one) of its point; rows 50 pixels
+    // apart miss none.
     for (float y = (low + high) / 2 - std::floor((high - low) / 100) * 50; y <= high + 1; y += 50)
         ground.rows.push_back(y);
     return ground;
@@ -415,9 +421,9 @@ int Count(const std::vector<std::string>& course, const std::string& what) {
     }));
 }
 
-// From the hub the bot enters the quarry and digs three rocks: it sweeps the ground for a lying rock (the
-// camera stepped from one pan limit to the other, a row of taps at each view), strikes the rock in hand,
-// takes the find (or throws a crushed one away) and sweeps again; then it leaves through "To camp". The
+// From the hub the bot enters the quarry and digs three rocks: it taps the rock points for a lying rock
+// (sweeping the ground where points lie beyond the first view), strikes the rock in hand, takes the find
+// (or throws a crushed one away) and searches again; then it leaves through "To camp". The
 // visit's score, held in the location's purse while digging, moves to the soft currency, all of it and
 // once. A scripted run repeats exactly, so two runs at once give the same dig to the coin.
 TEST_F(DigBot, AQuarryVisitOfThreeRocksPaysItsScoreIntoTheSoftCurrency) {
@@ -435,15 +441,27 @@ TEST_F(DigBot, AQuarryVisitOfThreeRocksPaysItsScoreIntoTheSoftCurrency) {
                             {pick, "the toolbar's Pick"}})
         ASSERT_GE(at.x, 0) << "the quarry's HUD has no " << name;
     Ground ground = ReadGround(site, view);
-    ASSERT_FALSE(ground.rows.empty()) << "the quarry has no RockPoints";
+    ASSERT_FALSE(ground.points.empty()) << "the quarry has no RockPoints";
 
     Script script;
     script.Wait(2.5f);
     script.Tap(quarry, 2.5f);
-    // A drag moves the camera against the finger; a long one reaches the limit from anywhere, a short one
-    // steps it by about half a view, so the views overlap.
+    // Where the rocks can lie beyond the first view, the bot sweeps: a drag moves the camera against the
+    // finger, a long one to the limit from anywhere, a short one by about half a view, so the views overlap.
     Point sky{WIDTH / 2, HEIGHT * 0.75f};
     int steps = static_cast<int>(std::ceil((ground.left + ground.right) / (ground.viewWidth / 2)));
+    auto search = [&] {
+        if (ground.inView) {
+            for (Point at : ground.points) script.Tap(at, 0.3f);
+            return;
+        }
+        script.Drag({40, sky.y}, {WIDTH - 40, sky.y}, 1.0f);
+        for (int step = 0; step <= steps; ++step) {
+            for (float y : ground.rows)
+                for (float x = 30; x < WIDTH; x += 60) script.Tap({x, y}, 0.15f);
+            if (step < steps) script.Drag({sky.x + 30, sky.y}, {sky.x - 30, sky.y}, 0.5f);
+        }
+    };
     // The brush, which never wears nor harms a find, clears the soft stone; the pick breaks what the brush
     // cannot (a nodule's flint).
     Strikes brushing, picking;
@@ -456,13 +474,9 @@ TEST_F(DigBot, AQuarryVisitOfThreeRocksPaysItsScoreIntoTheSoftCurrency) {
     picking.passes = 2;
     constexpr int ROCKS = 3;
     for (int rock = 0; rock < ROCKS; ++rock) {
-        // Once a rock is in hand, the rest of the sweep turns it and taps the ground below it: nothing.
-        script.Drag({40, sky.y}, {WIDTH - 40, sky.y}, 1.0f);
-        for (int step = 0; step <= steps; ++step) {
-            for (float y : ground.rows)
-                for (float x = 40; x < WIDTH; x += 80) script.Tap({x, y}, 0.15f);
-            if (step < steps) script.Drag({sky.x + 30, sky.y}, {sky.x - 30, sky.y}, 0.5f);
-        }
+        // Once a rock is in hand, the rest of the search taps the ground below it (and a sweep's drags turn
+        // it): nothing.
+        search();
         script.Wait(1.0f);
         script.Tap(brush, 0.3f);
         script.Strike(view.Screen(view.hand), brushing);
