@@ -108,8 +108,6 @@ int main(int argc, char** argv) {
     }
     using namespace Engine;
     StopOnSignals();
-    // A scripted run repeats: the same save and script give the same rocks, cuts and scores.
-    if (options->script) Random::InitState(1);
     if (!Paths::SetDataFolder(options->dataDir ? std::filesystem::path(*options->dataDir)
                                                : Paths::DefaultDataFolder()))
         return 1;
