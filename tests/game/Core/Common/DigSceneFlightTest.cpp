@@ -4,11 +4,15 @@
 #include "engine/Data/Resources.h"
 #include "engine/Data/SceneFile.h"
 #include "engine/Render/ArtCache.h"
+#include "engine/Render/Screen.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/Core/Common/HolderListener.h"
 #include "game/Core/Common/LookAtItem.h"
+#include "game/Core/Common/RockConverter.h"
+#include "game/Core/Common/SedimentaryRockListener.h"
 #include "game/Core/FossilInstruments/FossilInstrumentInteract.h"
 #include "game/Core/StateMachineSystem/StateMashine.h"
 #include "game/Core/StoneGeneration/RockCreator.h"
@@ -95,6 +99,92 @@ TEST_F(DigSceneFlight, ACrushedFindIsThrownAwayAndTheSearchComesBack) {
     Engine::PlayerLoop::RunFrames(1);
     EXPECT_EQ(holder->Current(), nullptr);
     EXPECT_EQ(states->CurrentStateName(), "SearchItem") << "the next rock can be picked";
+}
+
+// The tutorial dig as it ships: until its quest line exists, the tutorial rock comes alone, its ammonite
+// opens the way to camp, and the practice rocks come once the tutorial rock has left the hand.
+class TutorialDigFlight : public DigTest::ShippedDataCase {
+protected:
+    void SetUp() override {
+        ShippedDataCase::SetUp();
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("TutorialDig"));
+        Engine::PlayerLoop::RunFrames(2);
+        listener = Engine::World::FindObjectOfType<Core::Common::GameHolderListener>();
+        rocks = Engine::World::FindObjectOfType<Core::Common::SedimentaryRockListener>();
+        holder = Engine::Resources::Load<CollectableItemHolder>("Hand/ItemHolder");
+        states = Engine::World::FindObjectOfType<Korvath::StateMachineSystem::StateMashine>();
+        for (auto* button : Engine::World::FindObjectsOfType<Engine::Button>(true)) {
+            if (button->GetGameObject().GetName() == "ToCamp") toCamp = &button->GetGameObject();
+            if (button->GetGameObject().GetName() == "BackpackButton") backpack = &button->GetGameObject();
+        }
+        for (auto* converter : Engine::World::FindObjectsOfType<Core::Common::RockConverter>(true))
+            // The practice rocks lie under their root; the tutorial rock alone at the scene's top.
+            if (converter->GetGameObject().Parent() == nullptr)
+                tutorialRock = &converter->GetGameObject();
+            else if (converter->FossilStats() != nullptr)
+                practice = &converter->GetGameObject();
+        ASSERT_NE(listener, nullptr);
+        ASSERT_NE(rocks, nullptr);
+        ASSERT_NE(states, nullptr);
+        ASSERT_NE(toCamp, nullptr);
+        ASSERT_NE(backpack, nullptr);
+        ASSERT_NE(tutorialRock, nullptr);
+        ASSERT_NE(practice, nullptr);
+    }
+    // Picks the rock a converter made and waits out the flight to the hand.
+    void Pick(Engine::GameObject& converted) {
+        auto* converter = converted.GetComponent<Core::Common::RockConverter>();
+        ASSERT_NE(converter, nullptr);
+        ASSERT_NE(converter->Instance(), nullptr) << converted.GetName() << " was never made a rock";
+        ASSERT_TRUE(listener->PickUpItem(converter->Instance()));
+        Engine::PlayerLoop::RunFrames(40);
+        ASSERT_EQ(states->CurrentStateName(), "StoneSelected");
+    }
+    bool PracticeOn() const { return practice->ActiveInHierarchy(); }
+
+    Core::Common::GameHolderListener* listener = nullptr;
+    Core::Common::SedimentaryRockListener* rocks = nullptr;
+    CollectableItemHolder* holder = nullptr;
+    Korvath::StateMachineSystem::StateMashine* states = nullptr;
+    Engine::GameObject* toCamp = nullptr;
+    Engine::GameObject* backpack = nullptr;
+    Engine::GameObject* tutorialRock = nullptr;
+    Engine::GameObject* practice = nullptr;  // a practice rock with a find
+};
+
+TEST_F(TutorialDigFlight, TheCleanedAmmoniteShowsToCampAndTheStoredFindBringsThePractice) {
+    EXPECT_FALSE(toCamp->ActiveInHierarchy());
+    EXPECT_FALSE(PracticeOn()) << "the tutorial rock comes alone";
+    // The hidden "To camp" leaves no gap: the backpack takes the first slot and "To camp" comes below it.
+    auto top = [](Engine::GameObject* o) {
+        return o->GetComponent<Engine::RectTransform>()->GetWorldCorners();
+    };
+    EXPECT_NEAR(top(backpack)[1].y, Engine::Screen::Height() - 40 * Engine::Screen::Height() / 1920.0f, 1);
+    EXPECT_LT(top(toCamp)[1].y, top(backpack)[0].y) << "\"To camp\" shows clear of the backpack";
+
+    ASSERT_NO_FATAL_FAILURE(Pick(*tutorialRock));
+    EXPECT_FALSE(toCamp->ActiveInHierarchy());
+    rocks->OnStoneClean();
+    EXPECT_EQ(states->CurrentStateName(), "ItemSelected") << "the find shows with its info";
+    EXPECT_TRUE(toCamp->ActiveInHierarchy());
+    EXPECT_FALSE(PracticeOn()) << "not while the ammonite is in hand";
+    rocks->TakeToInventory();
+    Engine::PlayerLoop::RunFrames(1);
+    EXPECT_EQ(holder->Current(), nullptr);
+    EXPECT_EQ(states->CurrentStateName(), "SearchItem");
+    EXPECT_TRUE(PracticeOn());
+}
+
+TEST_F(TutorialDigFlight, AThrownTutorialRockBringsThePracticeWhoseFindShowsToCamp) {
+    ASSERT_NO_FATAL_FAILURE(Pick(*tutorialRock));
+    holder->MarkCrushed();
+    rocks->DestroyCurrent();
+    Engine::PlayerLoop::RunFrames(1);
+    EXPECT_TRUE(PracticeOn()) << "a lost ammonite never strands the player";
+    EXPECT_FALSE(toCamp->ActiveInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(Pick(*practice));
+    rocks->OnStoneClean();
+    EXPECT_TRUE(toCamp->ActiveInHierarchy()) << practice->GetName();
 }
 
 // The shipped examination view over the backpack: its controls show while an item is examined, the sale

@@ -11,6 +11,7 @@
 #include "engine/Scenes/SceneManager.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
+#include "game/Core/Common/RockConverter.h"
 #include "game/Core/Common/RockHelper.h"
 #include "game/Core/Mechanics/PointSpawnPosition.h"
 #include "game/Core/RandomObjectSpawnerSystem/SpawnPointList.h"
@@ -26,10 +27,8 @@ struct Site {
     const char* rockData;
 };
 
-// Each site as it ships, in the portrait reference window: whichever points the shuffle hands the rocks,
-// the first view shows every rock whole, clear of the HUD's bottom band, and the pans reach every pickup
-// point without showing past the backdrop.
-class DigSiteFraming : public DigTest::ShippedDataCase, public ::testing::WithParamInterface<Site> {
+// A dig scene as it ships, in the portrait reference window.
+class DigFraming : public DigTest::ShippedDataCase {
 protected:
     void SetUp() override {
         ShippedDataCase::SetUp();
@@ -57,7 +56,26 @@ protected:
         }
         return top;
     }
+
+    // A rock lying at `where` with the tap circle of radius `reach` shows whole in the first view, big
+    // enough to tap, clear of the bottom band and of the top buttons.
+    static void ExpectInFirstView(const Engine::Camera& camera, glm::vec3 where, float reach, float band,
+                                  const std::string& name) {
+        glm::vec3 centre = camera.WorldToScreenPoint(where);
+        float radius = camera.WorldToScreenPoint(where + glm::vec3(reach, 0, 0)).x - centre.x;
+        std::string rock =
+            "a rock at " + name + " (" + std::to_string(centre.x) + ", " + std::to_string(centre.y) + ")";
+        EXPECT_GT(radius, WIDTH * 0.08f) << rock << " is too small to tap";
+        EXPECT_GE(centre.x - radius, 0) << rock << " runs off the left edge";
+        EXPECT_LE(centre.x + radius, WIDTH) << rock << " runs off the right edge";
+        EXPECT_GE(centre.y - radius, band) << rock << " lies under the bottom band";
+        EXPECT_LE(centre.y + radius, HEIGHT * 0.75f) << rock << " lies under the top buttons";
+    }
 };
+
+// Each site: whichever points the shuffle hands the rocks, the first view shows every rock whole, and the
+// pans reach every pickup point without showing past the backdrop.
+class DigSiteFraming : public DigFraming, public ::testing::WithParamInterface<Site> {};
 
 TEST_P(DigSiteFraming, TheFirstViewShowsEveryRockAndThePansStayOnTheBackdrop) {
     const Site& site = GetParam();
@@ -86,17 +104,10 @@ TEST_P(DigSiteFraming, TheFirstViewShowsEveryRockAndThePansStayOnTheBackdrop) {
     Engine::Transform& points = rockPoints->GetTransform();
     ASSERT_EQ(points.ChildCount(), 8);
     for (int i = 0; i < points.ChildCount(); ++i) {
-        Engine::Transform& point = *points.GetChild(i);
-        float reach = Core::Common::RockHelper::COLLIDER_RADIOUS * rockScale * point.GetLossyScale().x;
-        glm::vec3 centre = camera->WorldToScreenPoint(point.GetPosition());
-        float radius = camera->WorldToScreenPoint(point.GetPosition() + glm::vec3(reach, 0, 0)).x - centre.x;
-        std::string where = "a rock at " + point.GetGameObject().GetName() + " (" + std::to_string(centre.x) +
-                            ", " + std::to_string(centre.y) + ")";
-        EXPECT_GT(radius, WIDTH * 0.08f) << where << " is too small to tap";
-        EXPECT_GE(centre.x - radius, 0) << where << " runs off the left edge";
-        EXPECT_LE(centre.x + radius, WIDTH) << where << " runs off the right edge";
-        EXPECT_GE(centre.y - radius, band) << where << " lies under the bottom band";
-        EXPECT_LE(centre.y + radius, HEIGHT * 0.75f) << where << " lies under the top buttons";
+        const Engine::Transform& point = *points.GetChild(i);
+        ExpectInFirstView(*camera, point.GetPosition(),
+                          Core::Common::RockHelper::COLLIDER_RADIOUS * rockScale * point.GetLossyScale().x,
+                          band, point.GetGameObject().GetName());
     }
 
     float halfWidth = camera->GetOrthographicSize() * camera->Aspect();
@@ -133,4 +144,24 @@ INSTANTIATE_TEST_SUITE_P(Sites, DigSiteFraming,
                              std::string name = info.param.scene;
                              return name.substr(0, name.find(' '));
                          });
+// The tutorial rock and, once they come, the practice rocks.
+TEST_F(DigFraming, TheTutorialRocksLieWholeInTheFirstView) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("TutorialDig"));
+    Engine::PlayerLoop::RunFrames(2);
+    for (auto* converter : Engine::World::FindObjectsOfType<Core::Common::RockConverter>(true))
+        if (Engine::GameObject* practice = converter->GetGameObject().Parent()) practice->SetActive(true);
+    Engine::PlayerLoop::RunFrames(1);
+    Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    float band = BottomBandTop();
+    auto converters = Engine::World::FindObjectsOfType<Core::Common::RockConverter>();
+    ASSERT_EQ(converters.size(), 4u);
+    for (auto* converter : converters) {
+        ASSERT_NE(converter->Instance(), nullptr);
+        const Engine::Transform& rock = converter->GetTransform();
+        ExpectInFirstView(
+            *camera, rock.GetPosition(), Core::Common::RockHelper::COLLIDER_RADIOUS * rock.GetLossyScale().x,
+            band, converter->FossilStats() != nullptr ? converter->FossilStats()->GetName() : "no find");
+    }
+}
 }  // namespace
