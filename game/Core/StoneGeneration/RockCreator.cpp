@@ -276,7 +276,7 @@ void CollectableItemCreator::Reflect(Engine::Reflector& r) {
 }
 
 FossilAndStone::IPieceInteract* CollectableItemCreator::PieceInteract() const {
-    if (_override != nullptr) return _override;
+    if (FossilAndStone::IPieceInteract* chosen = _override.Get()) return chosen;
     return dynamic_cast<FossilAndStone::IPieceInteract*>(_pieceInteract.Get());
 }
 

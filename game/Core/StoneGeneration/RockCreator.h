@@ -66,12 +66,13 @@ public:
     // Null when the record cannot be rebuilt (logged).
     ICollectableItem* CreateFromSave(const SedimentaryRockSave& save);
     FossilAndStone::IPieceInteract* PieceInteract() const;
+    // In place of the asset's own tool action, followed by Ref: once it is gone the asset's own is used.
     void SetPieceInteract(FossilAndStone::IPieceInteract* pieceInteract) { _override = pieceInteract; }
 
     void Reflect(Engine::Reflector& r) override;
 
 private:
     Engine::Ref<Engine::ScriptableObject> _pieceInteract;
-    FossilAndStone::IPieceInteract* _override = nullptr;
+    Engine::Ref<FossilAndStone::IPieceInteract> _override;
 };
 }  // namespace Core::CompleteRock

@@ -9,6 +9,7 @@
 #include "game/Core/Economics/Currency.h"
 #include "game/Core/Inventory/CollectedItemsContainer.h"
 #include "game/Core/StoneGeneration/RockItems.h"
+#include "game/Core/UserInput/SimpleClickData.h"
 #include "libs/MemorySaveSystem/Memory.h"
 #include "tests/game/Core/StoneGeneration/RockFixture.h"
 
@@ -291,4 +292,25 @@ TEST_F(ContainerCase, StoredFindsOutliveASceneChangeAndTheEndOfTheRun) {
     ASSERT_EQ(backpack->Items().size(), 1u);
     EXPECT_NE(dynamic_cast<Core::CompleteRock::CleanedFossil*>(backpack->Items()[0]->Item()), nullptr);
     Engine::SceneManager::Reset();
+}
+
+// Under ASan: a tool action set on the item creator, once gone, is never handed to a rebuilt rock.
+TEST_F(ContainerCase, AnOverridingToolActionThatWentIsNotGivenToRebuiltRocks) {
+    struct GoneInteract final : Engine::Object, Core::FossilAndStone::IPieceInteract {
+        void Interact(Core::FossilAndStone::IPiece&, const glm::vec3&) override {}
+    };
+    auto gone = std::make_unique<GoneInteract>();
+    Engine::Resources::Load<Core::CompleteRock::CollectableItemCreator>("Inventory/ItemCreator")
+        ->SetPieceInteract(gone.get());
+    auto* rock = Core::CompleteRock::RockCreator::CreateRock(
+        Core::Fossil::FossilData::LoadFromResources("Ammonite"), *stone, 1, gone.get(), "test_a", 8);
+    ASSERT_NE(rock, nullptr);
+    ASSERT_TRUE(backpack->Add(*rock));
+    gone.reset();
+    Restart();
+    ASSERT_EQ(backpack->Items().size(), 1u);
+    auto* rebuilt = dynamic_cast<Core::CompleteRock::SedimentaryRock*>(backpack->Items()[0]->Item());
+    ASSERT_NE(rebuilt, nullptr);
+    ASSERT_NE(rebuilt->Fossil().Collider(), nullptr);
+    rebuilt->Fossil().Collider()->Interact(Korvath::UserInput::SimpleClickData({0, 0, 0}));
 }
