@@ -466,11 +466,11 @@ TEST_F(DigBot, AQuarryVisitOfThreeRocksPaysItsScoreIntoTheSoftCurrency) {
     // cannot (a nodule's flint).
     Strikes brushing, picking;
     for (Strikes* strikes : {&brushing, &picking}) {
-        strikes->spacing = 30;
+        strikes->spacing = 36;
         strikes->acrossFromPass = 0;
-        strikes->rimStep = strikes->findStep = 0.08f;
+        strikes->rimStep = strikes->findStep = 0.07f;
     }
-    brushing.passes = 5;
+    brushing.passes = 4;
     picking.passes = 2;
     constexpr int ROCKS = 3;
     for (int rock = 0; rock < ROCKS; ++rock) {
