@@ -27,7 +27,10 @@ void RegisterUITypes() {
     TypeRegistry::Component<CanvasGroup>("CanvasGroup")
         .Method("SetAlpha", &CanvasGroup::SetAlpha)
         .Method("SetInteractable", &CanvasGroup::SetInteractable)
-        .Method("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+        .Method("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
+        // A group set to hide its object is switched on and off by screen states, which leave the object's own
+        // active flag to the scene.
+        .Method("SetEnabled", &Component::SetEnabled);
     TypeRegistry::Component<RectMask2D>("RectMask2D");
     TypeRegistry::Component<RectTransform>("RectTransform");
     TypeRegistry::Component<EventSystem>("EventSystem");

@@ -181,7 +181,8 @@ void RegisterTypes() {
     // Off while an item is in hand, else a drag that turns the rock would also pan the camera.
     TypeRegistry::Component<CameraComponents::CameraMovement>("CameraMovement")
         .Method("SetEnabled", &Engine::Component::SetEnabled);
-    TypeRegistry::Component<Fossil::CleanedFossilInfo>("CleanedFossilInfo");
+    // An info panel without its labels shows their raw formats.
+    TypeRegistry::Component<Fossil::CleanedFossilInfo>("CleanedFossilInfo").Requires({"labelsObj"});
     TypeRegistry::Component<Fossil::CleanedFossilInfoHolder>("CleanedFossilInfoHolder").Requires({"_holder"});
     TypeRegistry::Component<Fossil::CleanedFossilName>("CleanedFossilName");
     TypeRegistry::Component<Fossil::CleanedFossilNameWithRarity>("CleanedFossilNameWithRarity");
@@ -189,7 +190,7 @@ void RegisterTypes() {
     TypeRegistry::Component<Fossil::CleanedFossilDescription>("CleanedFossilDescription");
     TypeRegistry::Component<Fossil::CleanedFossilProfit>("CleanedFossilProfit");
     TypeRegistry::Component<Fossil::CleanedFossilSellInfo>("CleanedFossilSellInfo");
-    TypeRegistry::Component<Fossil::SellFossilLabel>("SellFossilLabel");
+    TypeRegistry::Component<Fossil::SellFossilLabel>("SellFossilLabel").Requires({"label", "_holder"});
     {
         using namespace Korvath::Vastrel::Inventory;
         TypeRegistry::Component<CollectedItemButton>("CollectedItemButton");

@@ -110,6 +110,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Component<RockAbilityManager>("RockAbilityManager");
     Engine::TypeRegistry::Component<Korvath::Vastrel::Abilities::UI::RockAbilityButton>("RockAbilityButton")
         .Method("TryUseAbility", &Korvath::Vastrel::Abilities::UI::RockAbilityButton::TryUseAbility)
-        .Method("CheckButton", &Korvath::Vastrel::Abilities::UI::RockAbilityButton::CheckButton);
+        .Method("CheckButton", &Korvath::Vastrel::Abilities::UI::RockAbilityButton::CheckButton)
+        .Requires({"ability", "_button"});
 }
 }  // namespace Core::Abilities

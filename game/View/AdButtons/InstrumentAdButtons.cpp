@@ -58,6 +58,6 @@ void RegisterAdButtonTypes() {
     using Korvath::Vastrel::Abilities::UI::RockAbilityAdButton;
     TypeRegistry::Component<RockAbilityAdButton>("RockAbilityAdButton")
         .Method("CheckButton", &RockAbilityAdButton::CheckButton)
-        .Requires({"manager", "ability", "_button"});
+        .Requires({"ability", "_button"});
 }
 }  // namespace View::FossilInstruments

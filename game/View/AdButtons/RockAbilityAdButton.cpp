@@ -6,6 +6,8 @@ namespace Korvath::Vastrel::Abilities::UI {
 
 void RockAbilityAdButton::OnEnable() {
     AdButton::OnEnable();
+    // A template of buttons cannot name the scene's manager; the scene's own one is used then.
+    if (!manager) manager = ::Core::Abilities::RockAbilityManager::Instance();
     CheckButton();
 }
 

@@ -8,7 +8,7 @@ namespace Korvath::Vastrel::Abilities::UI {
 
 // Uses its ability after a watched ad. Interactable while the ability can be used and an ad can be shown,
 // checked when enabled only; the ability's own price is still paid, so the ad twin of a paid ability
-// names a free asset.
+// names a free asset. Without a manager set it uses the scene's.
 class RockAbilityAdButton final : public Advertisement::UI::AdButton {
 public:
     void CheckButton();

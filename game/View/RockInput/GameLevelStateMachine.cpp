@@ -97,8 +97,9 @@ void RegisterDigInputTypes() {
     TypeRegistry::Component<Korvath::LookableObjectSystem::ObjectScalerInput>("ObjectScalerInput");
     TypeRegistry::Component<ObjectScalerValidate>("ObjectScalerValidate");
     TypeRegistry::Component<LookAtItemUI>("LookAtItemUI");
-    TypeRegistry::Component<StoneLevelLabel>("StoneLevelLabel");
+    TypeRegistry::Component<StoneLevelLabel>("StoneLevelLabel").Requires({"label", "_holder"});
     TypeRegistry::Component<View::Fossil::CleanAllStonesTimer>("CleanAllStonesTimer")
-        .Method("ShowLabel", &View::Fossil::CleanAllStonesTimer::ShowLabel);
+        .Method("ShowLabel", &View::Fossil::CleanAllStonesTimer::ShowLabel)
+        .Requires({"label"});
 }
 }  // namespace View::Rock

@@ -1,4 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <set>
+#include <string>
 
 #include "engine/Core/Scene.h"
 #include "engine/Data/Resources.h"
@@ -7,17 +10,22 @@
 #include "engine/Render/Screen.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "game/AddsController/AdShower.h"
 #include "game/Core/Common/HolderListener.h"
 #include "game/Core/Common/LookAtItem.h"
 #include "game/Core/Common/RockConverter.h"
 #include "game/Core/Common/SedimentaryRockListener.h"
+#include "game/Core/CompleteRock/RockHolderEvents.h"
 #include "game/Core/FossilInstruments/FossilInstrumentInteract.h"
+#include "game/Core/MeshRecalculate/RockMeshRecalculate.h"
 #include "game/Core/StateMachineSystem/StateMashine.h"
 #include "game/Core/StoneGeneration/RockCreator.h"
 #include "game/Core/StoneGeneration/RuntimeFracture.h"
 #include "game/Setup/GameSetup.h"
+#include "game/View/MessageSystem/MessageShower.h"
 #include "game/View/RockInput/SelectedCollectableItemInput.h"
 #include "tests/game/Core/Common/ShippedDataCase.h"
 #include "tests/libs/MemorySaveSystem/MemoryFixture.h"
@@ -31,6 +39,7 @@ class DigSceneFlight : public DigTest::ShippedDataCase {
 protected:
     void SetUp() override {
         ShippedDataCase::SetUp();
+        Core::CompleteRock::RockHolderEventsInit::Init();
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Quarry 1"));
         Engine::PlayerLoop::RunFrames(2);
         listener = Engine::World::FindObjectOfType<Core::Common::GameHolderListener>();
@@ -185,6 +194,159 @@ TEST_F(TutorialDigFlight, AThrownTutorialRockBringsThePracticeWhoseFindShowsToCa
     ASSERT_NO_FATAL_FAILURE(Pick(*practice));
     rocks->OnStoneClean();
     EXPECT_TRUE(toCamp->ActiveInHierarchy()) << practice->GetName();
+}
+
+// The HUD of a site's scene through one visit's screens, each reached the way play reaches it: which of the
+// state-switched controls show, and what the crushed, stone and fossil screens' own controls do.
+class DigHudStates : public DigSceneFlight {
+protected:
+    void SetUp() override {
+        DigSceneFlight::SetUp();
+        amber = Engine::Resources::Load<Core::Economics::Currency>("Economics/Amber");
+        digScore = Engine::Resources::Load<Core::Economics::Currency>("Economics/DigScore");
+        ASSERT_NE(amber, nullptr);
+        ASSERT_NE(digScore, nullptr);
+    }
+    Engine::GameObject* Hud(const std::string& path) {
+        Engine::GameObject* root = Engine::World::Find("DigRig");
+        Engine::Transform* t = root != nullptr ? root->GetTransform().Find("DigHud") : nullptr;
+        size_t start = 0;
+        while (t != nullptr) {
+            size_t slash = path.find('/', start);
+            t = t->Find(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        EXPECT_NE(t, nullptr) << path;
+        return t != nullptr ? &t->GetGameObject() : nullptr;
+    }
+    // The state-switched controls on screen ("To camp" is hidden by its group, not switched off).
+    std::set<std::string> Shown() {
+        std::set<std::string> shown;
+        for (const char* name :
+             {"ToCamp", "BackpackButton", "RockCounter", "InstrumentToolbar", "PieceHealthBar", "StoneLevel",
+              "ClearHint", "FossilHearts", "TakeButton", "FossilInfo", "SellButton", "RestoreButton",
+              "RestoreAdButton", "ThrowButton", "CoinCounter"}) {
+            Engine::GameObject* object = Hud(name);
+            if (object == nullptr || !object->ActiveInHierarchy()) continue;
+            auto* group = object->GetComponent<Engine::CanvasGroup>();
+            if (group == nullptr || !group->IsActiveAndEnabled()) shown.insert(name);
+        }
+        Engine::Transform* pickups = Engine::World::Find("DigRig")->GetTransform().Find("PickupInput");
+        if (pickups != nullptr && pickups->GetGameObject().ActiveInHierarchy()) shown.insert("PickupInput");
+        return shown;
+    }
+    bool Interactable(const std::string& path) {
+        Engine::GameObject* object = Hud(path);
+        return object != nullptr && object->GetComponent<Engine::Button>()->IsInteractable();
+    }
+    void Click(const std::string& path) {
+        ASSERT_TRUE(Interactable(path)) << path;
+        Hud(path)->GetComponent<Engine::Button>()->OnClick().Invoke();
+    }
+    std::string Caption(const std::string& path) {
+        return Hud(path)->GetComponent<Engine::Text>()->GetText();
+    }
+    SedimentaryRock* PickAndCrush() {
+        auto* rock = dynamic_cast<SedimentaryRock*>(LyingRock());
+        EXPECT_NE(rock, nullptr);
+        if (rock == nullptr || !listener->PickUpItem(rock)) return nullptr;
+        Engine::PlayerLoop::RunFrames(40);
+        EXPECT_EQ(holder->Current(), rock);
+        rock->Fossil().Core()->GetDamage(1e9f);
+        Engine::PlayerLoop::RunFrames(1);
+        return rock;
+    }
+
+    Core::Economics::Currency* amber = nullptr;
+    Core::Economics::Currency* digScore = nullptr;
+};
+
+using Shown = std::set<std::string>;
+const Shown SEARCH{"ToCamp", "BackpackButton", "RockCounter", "PickupInput", "CoinCounter"};
+const Shown STONE{"InstrumentToolbar", "PieceHealthBar", "StoneLevel", "ClearHint",
+                  "FossilHearts",      "TakeButton",     "CoinCounter"};
+const Shown CRUSHED{"FossilHearts", "RestoreButton", "RestoreAdButton", "ThrowButton", "CoinCounter"};
+const Shown FOSSIL{"TakeButton", "FossilInfo", "SellButton", "CoinCounter"};
+
+TEST_F(DigHudStates, AVisitFromSearchThroughCrushRestoreCleanAndSaleShowsEachScreensControls) {
+    EXPECT_EQ(Shown(), SEARCH);
+    amber->SetValue(5);
+    SedimentaryRock* crushed = PickAndCrush();
+    ASSERT_NE(crushed, nullptr);
+    EXPECT_EQ(states->CurrentStateName(), "FossilCrushed");
+    EXPECT_EQ(Shown(), CRUSHED);
+    auto* shower = Engine::World::FindObjectOfType<MessageSystem::MessageShower>(true);
+    ASSERT_NE(shower, nullptr);
+    ASSERT_NE(shower->CurrenctMessage(), nullptr) << "the crush is told";
+    EXPECT_EQ(shower->CurrenctMessage()->descriptionKey.TableEntryReference(), "crushed.desc");
+    EXPECT_EQ(Caption("RestoreButton/Caption"), "Restore: 3");
+
+    Click("RestoreButton");
+    Engine::PlayerLoop::RunFrames(1);
+    EXPECT_EQ(states->CurrentStateName(), "StoneSelected") << "the restored rock is struck again";
+    EXPECT_EQ(Shown(), STONE);
+    EXPECT_FLOAT_EQ(amber->Value(), 2);
+    auto* fresh = dynamic_cast<SedimentaryRock*>(holder->Current());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, crushed);
+    EXPECT_TRUE(input->IsActiveAndEnabled()) << "taps strike the restored rock";
+    EXPECT_GT(fresh->Fossil().Core()->Health().Value(), 0);
+    EXPECT_EQ(Caption("StoneLevel/Value"), "1");
+    EXPECT_FALSE(Hud("ClearHint/Label")->ActiveSelf());
+    Engine::PlayerLoop::RunFrames(6 * 60 + 2, 1.0 / 60);
+    EXPECT_TRUE(Hud("ClearHint/Label")->ActiveSelf()) << "the hint comes after six seconds";
+
+    std::vector<Core::Stone::StoneHealthPiece*> pieces;
+    for (const auto& piece : fresh->Stone().Compound()->StonePieces()) pieces.push_back(piece.Core());
+    for (auto* piece : pieces)
+        if (piece != nullptr) piece->GetDamage(1e9f);
+    Engine::World::FindObjectOfType<Core::MeshRecalculate::RockMeshRecalculate>()->StoneDamageFinished();
+    Engine::PlayerLoop::RunFrames(1);
+    ASSERT_EQ(states->CurrentStateName(), "ItemSelected");
+    EXPECT_EQ(Shown(), FOSSIL);
+    EXPECT_FALSE(Hud("ClearHint/Label")->ActiveSelf()) << "the hint goes with its screen";
+    EXPECT_EQ(Caption("FossilInfo/Name"), "<color=#C9C3B6>Ammonite</color>");
+    EXPECT_THAT(Caption("FossilInfo/Description"), ::testing::HasSubstr("spiral"));
+    EXPECT_EQ(Caption("SellButton/Caption"), "Sell for 80");
+
+    float before = digScore->Value();
+    Click("SellButton");
+    Engine::PlayerLoop::RunFrames(1);
+    EXPECT_FLOAT_EQ(digScore->Value(), before + 80) << "the sale counts to the visit";
+    EXPECT_TRUE(holder->IsFree());
+    EXPECT_EQ(states->CurrentStateName(), "SearchItem");
+    EXPECT_EQ(Shown(), SEARCH);
+}
+
+// The amber restore asks its price; the ad restore asks an ad and no amber.
+TEST_F(DigHudStates, EachRestoreOfACrushedFindPaysItsOwnWayAndBringsTheStoneBack) {
+    struct Case {
+        const char* button;
+        float amber, left;
+    };
+    for (const Case& c : {Case{"RestoreButton", 3, 0}, Case{"RestoreAdButton", 0, 0}}) {
+        SCOPED_TRACE(c.button);
+        auto* ads = Engine::World::FindObjectOfType<Korvath::Advertisement::AdShower>();
+        ASSERT_NE(ads, nullptr) << "the dig offers ads";
+        ads->AddIsEnabled = false;  // an ad is granted at once
+        amber->SetValue(2);
+        SedimentaryRock* crushed = PickAndCrush();
+        ASSERT_NE(crushed, nullptr);
+        EXPECT_FALSE(Interactable("RestoreButton")) << "one amber short";
+        EXPECT_TRUE(Interactable("RestoreAdButton")) << "the ad asks no amber";
+        amber->SetValue(c.amber);
+        Click(c.button);
+        Engine::PlayerLoop::RunFrames(1);
+        EXPECT_EQ(states->CurrentStateName(), "StoneSelected");
+        EXPECT_FLOAT_EQ(amber->Value(), c.left);
+        EXPECT_NE(holder->Current(), crushed);
+        EXPECT_EQ(holder->State(), HandState::Rock);
+        holder->Current()->Destroy();
+        holder->DiscardCurrent();
+        Engine::PlayerLoop::RunFrames(1);
+        ASSERT_EQ(states->CurrentStateName(), "SearchItem");
+    }
 }
 
 // The shipped examination view over the backpack: its controls show while an item is examined, the sale
