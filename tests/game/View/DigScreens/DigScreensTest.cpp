@@ -11,13 +11,21 @@
 #include "engine/Data/SceneFile.h"
 #include "engine/Platform/LocalizationSettings.h"
 #include "engine/Render/Graphics.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "game/Core/Common/HolderListener.h"
 #include "game/Core/CompleteRock/CollectableItemHolder.h"
+#include "game/Core/CompleteRock/RockHolderEvents.h"
 #include "game/Core/Economics/Currency.h"
 #include "game/Core/Fossil/FossilCore.h"
 #include "game/Core/Fossil/FossilData.h"
 #include "game/Core/FossilInstruments/FossilInstrumentBox.h"
+#include "game/Core/FossilInstruments/FossilInstrumentInteract.h"
 #include "game/Core/FossilInstruments/FossilInstrumentsInit.h"
+#include "game/Core/InteractSystem/Interacteble.h"
+#include "game/Core/Inventory/CollectedItemsContainer.h"
+#include "game/Core/MeshRecalculate/RockMeshRecalculate.h"
 #include "game/Core/Stone/StonePiecesCompound.h"
 #include "game/Core/Stone/StoneStats.h"
 #include "game/Core/StoneGeneration/RockCreator.h"
@@ -28,7 +36,7 @@
 
 // The dig's presentation from the shipped templates over a real tutorial rock in hand, struck through the
 // real instrument box, drawn in Russian: the toolbar, the struck piece's bar, the fossil's hearts, a flash,
-// coins in flight and the restore panel.
+// coins in flight and the restore panel; and a site's scene through each of its screens.
 namespace {
 using namespace Core::CompleteRock;
 using Core::FossilInstruments::FossilInstrument;
@@ -131,5 +139,57 @@ TEST_F(DigScreensTest, StrikesShowTheirPiecesBarHeartsFlashCoinsAndTheRestorePan
               nullptr);
     Engine::PlayerLoop::RunFrames(2, 1.0 / 60);
     SaveShot("dig_upgrade_panel");
+}
+// "Quarry 1" as it ships, each screen reached as play reaches it: the search, a rock in hand with a booster
+// running and the clear-all hint, the crushed find with its restores and message, the cleaned find's info
+// and sale. The pictures are for looking at; the screens' contents are held by the dig rig's own tests.
+TEST_F(DigScreensTest, EachScreenOfASiteDrawsItsControls) {
+    Core::Inventory::ContainersInit::InitContainers();
+    Core::CompleteRock::RockHolderEventsInit::Init();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Quarry 1"));
+    Engine::PlayerLoop::RunFrames(90, 1.0 / 60);
+    SaveShot("dig_state_search");
+
+    holder = Engine::Resources::Load<CollectableItemHolder>("Hand/ItemHolder");
+    auto* interact =
+        Engine::Resources::Load<Core::FossilInstruments::FossilInstrumentInteract>("Instruments/Interact");
+    auto* rock = dynamic_cast<SedimentaryRock*>(RockCreator::CreateRock(
+        Core::Fossil::FossilData::LoadFromResources("Ammonite"),
+        *Core::Stone::StoneStats::LoadFromResources("Limestone"), 2, interact, {}, 3));
+    ASSERT_NE(rock, nullptr);
+    auto* listener = Engine::World::FindObjectOfType<Core::Common::GameHolderListener>();
+    ASSERT_NE(listener, nullptr);
+    ASSERT_TRUE(listener->PickUpItem(rock));
+    Engine::PlayerLoop::RunFrames(60, 1.0 / 60);
+    ASSERT_EQ(holder->Current(), rock);
+    Engine::GameObject* booster = Engine::Templates::Instantiate("Prefabs/Boosters/GoldRush");
+    ASSERT_NE(booster, nullptr);
+    booster->GetComponent<Core::InteractSystem::Interacteble>()->Interact();
+    Engine::Resources::Load<Core::Economics::Currency>("Economics/DigScore")->SetValue(140);
+    Engine::PlayerLoop::RunFrames(6 * 60 + 10, 1.0 / 60);
+    SaveShot("dig_state_stone");
+
+    Engine::Resources::Load<Core::Economics::Currency>("Economics/Amber")->SetValue(5);
+    rock->Fossil().Core()->GetDamage(1e9f);
+    Engine::PlayerLoop::RunFrames(40, 1.0 / 60);
+    SaveShot("dig_state_crushed");
+    Engine::PlayerLoop::RunFrames(5 * 60, 1.0 / 60);  // the message's time
+
+    Engine::Button* restore = nullptr;
+    for (auto* button : Engine::World::FindObjectsOfType<Engine::Button>())
+        if (button->GetGameObject().GetName() == "RestoreButton") restore = button;
+    ASSERT_NE(restore, nullptr);
+    restore->OnClick().Invoke();
+    Engine::PlayerLoop::RunFrames(2, 1.0 / 60);
+    auto* fresh = dynamic_cast<SedimentaryRock*>(holder->Current());
+    ASSERT_NE(fresh, nullptr);
+    std::vector<Core::Stone::StoneHealthPiece*> pieces;
+    for (const auto& piece : fresh->Stone().Compound()->StonePieces()) pieces.push_back(piece.Core());
+    for (auto* piece : pieces)
+        if (piece != nullptr) piece->GetDamage(1e9f);
+    Engine::World::FindObjectOfType<Core::MeshRecalculate::RockMeshRecalculate>()->StoneDamageFinished();
+    Engine::PlayerLoop::RunFrames(30, 1.0 / 60);
+    SaveShot("dig_state_fossil");
+    Engine::SceneManager::Reset();
 }
 }  // namespace
