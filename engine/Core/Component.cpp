@@ -7,7 +7,7 @@
 namespace Engine {
 Component::~Component() {
     // Normally disabled before it goes; this covers objects freed without their hooks.
-    if (_loopIndex >= 0) PlayerLoop::Unregister(*this);
+    if (_loopIndex >= 0 || _startSlot >= 0) PlayerLoop::Unregister(*this);
 }
 
 void Component::RaiseGoing() {

@@ -71,5 +71,6 @@ private:
     bool _enabledState = false;
     bool _started = false;
     int32_t _loopIndex = -1;
+    int32_t _startSlot = -1;
 };
 }  // namespace Engine

@@ -51,6 +51,7 @@ void Compact(LoopState& s);
 // Component internals are private; this keeps the friend access in one place.
 struct ComponentAccess {
     static int32_t& Index(Component& c) { return c._loopIndex; }
+    static int32_t& StartSlot(Component& c) { return c._startSlot; }
     static bool Started(const Component& c) { return c._started; }
     static void MarkStarted(Component& c) { c._started = true; }
     static bool Enabled(const Component& c) { return c._enabledState; }
@@ -173,16 +174,18 @@ void PlayerLoop::RunFrames(int count, double step) {
 
 void PlayerLoop::RunStarts() {
     LoopState& s = State();
-    // A Start may enable further components; they start in the same pass.
-    while (!s.startQueue.empty()) {
-        std::vector<Component*> queue;
-        queue.swap(s.startQueue);
-        for (Component* c : queue) {
-            if (c == nullptr || !ComponentAccess::Enabled(*c) || ComponentAccess::Started(*c)) continue;
-            ComponentAccess::MarkStarted(*c);
-            c->Start();
-        }
+    // In the order of the last enable; what a Start enables is appended and starts in the same pass.
+    // Entries are read afresh by index: a Start may disable or free components further on, which clears
+    // their entries.
+    for (size_t i = 0; i < s.startQueue.size(); ++i) {
+        Component* c = s.startQueue[i];
+        if (c == nullptr) continue;
+        ComponentAccess::StartSlot(*c) = -1;
+        if (!ComponentAccess::Enabled(*c) || ComponentAccess::Started(*c)) continue;
+        ComponentAccess::MarkStarted(*c);
+        c->Start();
     }
+    s.startQueue.clear();
 }
 
 void PlayerLoop::Register(Component& component) {
@@ -200,11 +203,19 @@ void PlayerLoop::Unregister(Component& component) {
         ++s.holes;
     }
     index = -1;
-    std::replace(s.startQueue.begin(), s.startQueue.end(), &component, static_cast<Component*>(nullptr));
+    // A component waits in the start queue at most once, in its own slot.
+    int32_t& slot = ComponentAccess::StartSlot(component);
+    if (slot >= 0 && static_cast<size_t>(slot) < s.startQueue.size() && s.startQueue[slot] == &component)
+        s.startQueue[slot] = nullptr;
+    slot = -1;
     if (s.holes * 2 >= s.active.size()) Compact(s);
 }
 
-void PlayerLoop::QueueStart(Component& component) { State().startQueue.push_back(&component); }
+void PlayerLoop::QueueStart(Component& component) {
+    LoopState& s = State();
+    ComponentAccess::StartSlot(component) = static_cast<int32_t>(s.startQueue.size());
+    s.startQueue.push_back(&component);
+}
 
 void PlayerLoop::QueueDestroy(Object& object) { State().destroyQueue.push_back(object.Handle()); }
 

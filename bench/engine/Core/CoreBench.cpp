@@ -28,6 +28,30 @@ void BM_FrameOverTenThousandComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOverTenThousandComponents)->Unit(benchmark::kMicrosecond);
 
+// A scene whose components are all switched off before its first frame (as a loaded level hides what waits
+// for later), then that frame: each disable leaves the start queue in constant time.
+void BM_DisabledBeforeTheFirstFrame(benchmark::State& state) {
+    std::vector<Spinner*> spinners;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayerLoop::Reset();
+        PlayerLoop::UseManualClock();
+        spinners.clear();
+        for (int64_t i = 0; i < state.range(0); ++i)
+            spinners.push_back(&GameObject::Create("object").AddComponent<Spinner>());
+        state.ResumeTiming();
+        for (Spinner* spinner : spinners) spinner->SetEnabled(false);
+        PlayerLoop::RunFrame();
+    }
+    state.SetComplexityN(state.range(0));
+    PlayerLoop::Reset();
+}
+BENCHMARK(BM_DisabledBeforeTheFirstFrame)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 14)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
 struct Listener : Component {
     int sum = 0;
     void OnValue(int v) { sum += v; }
