@@ -176,6 +176,10 @@ TEST_F(TutorialDigFlight, TheCleanedAmmoniteShowsToCampAndTheStoredFindBringsThe
     rocks->OnStoneClean();
     EXPECT_EQ(states->CurrentStateName(), "ItemSelected") << "the find shows with its info";
     EXPECT_TRUE(toCamp->ActiveInHierarchy());
+    for (auto* button : Engine::World::FindObjectsOfType<Engine::Button>(true)) {
+        if (button->GetGameObject().GetName() != "SellButton") continue;
+        EXPECT_FALSE(button->GetGameObject().ActiveInHierarchy()) << "the tutorial's find is not for sale";
+    }
     EXPECT_FALSE(PracticeOn()) << "not while the ammonite is in hand";
     rocks->TakeToInventory();
     Engine::PlayerLoop::RunFrames(1);
@@ -225,7 +229,7 @@ protected:
         std::set<std::string> shown;
         for (const char* name :
              {"ToCamp", "BackpackButton", "RockCounter", "InstrumentToolbar", "PieceHealthBar", "StoneLevel",
-              "ClearHint", "FossilHearts", "TakeButton", "FossilInfo", "SellButton", "RestoreButton",
+              "ClearHint", "FossilHearts", "TakeButton", "FossilInfo", "Sell", "RestoreButton",
               "RestoreAdButton", "ThrowButton", "CoinCounter"}) {
             Engine::GameObject* object = Hud(name);
             if (object == nullptr || !object->ActiveInHierarchy()) continue;
@@ -267,7 +271,7 @@ const Shown SEARCH{"ToCamp", "BackpackButton", "RockCounter", "PickupInput", "Co
 const Shown STONE{"InstrumentToolbar", "PieceHealthBar", "StoneLevel", "ClearHint",
                   "FossilHearts",      "TakeButton",     "CoinCounter"};
 const Shown CRUSHED{"FossilHearts", "RestoreButton", "RestoreAdButton", "ThrowButton", "CoinCounter"};
-const Shown FOSSIL{"TakeButton", "FossilInfo", "SellButton", "CoinCounter"};
+const Shown FOSSIL{"TakeButton", "FossilInfo", "Sell", "CoinCounter"};
 
 TEST_F(DigHudStates, AVisitFromSearchThroughCrushRestoreCleanAndSaleShowsEachScreensControls) {
     EXPECT_EQ(Shown(), SEARCH);
@@ -308,10 +312,10 @@ TEST_F(DigHudStates, AVisitFromSearchThroughCrushRestoreCleanAndSaleShowsEachScr
     EXPECT_FALSE(Hud("ClearHint/Label")->ActiveSelf()) << "the hint goes with its screen";
     EXPECT_EQ(Caption("FossilInfo/Name"), "<color=#C9C3B6>Ammonite</color>");
     EXPECT_THAT(Caption("FossilInfo/Description"), ::testing::HasSubstr("spiral"));
-    EXPECT_EQ(Caption("SellButton/Caption"), "Sell for 80");
+    EXPECT_EQ(Caption("Sell/SellButton/Caption"), "Sell for 80");
 
     float before = digScore->Value();
-    Click("SellButton");
+    Click("Sell/SellButton");
     Engine::PlayerLoop::RunFrames(1);
     EXPECT_FLOAT_EQ(digScore->Value(), before + 80) << "the sale counts to the visit";
     EXPECT_TRUE(holder->IsFree());
