@@ -507,8 +507,20 @@ TEST_F(DigBot, AQuarryVisitOfThreeRocksPaysItsScoreIntoTheSoftCurrency) {
     });
     ASSERT_NE(left, course.end()) << "\"To camp\" did not leave\n" << log;
     std::vector<std::string> dig(entered, left), after(left, course.end());
-    int freed = Count(dig, "State 'ItemSelected'"), crushed = Count(dig, "State 'FossilCrushed'");
-    EXPECT_EQ(Count(dig, "State 'StoneSelected'"), ROCKS) << "picked another number of rocks\n" << log;
+    // Each rock is a stretch from a pick to the empty hand; the state before the hand empties tells how its
+    // find came out (a crushed find restored and dug on counts by its end).
+    int picked = 0, freed = 0, crushed = 0;
+    std::string last;
+    for (const std::string& line : dig) {
+        if (line.find("State '") == std::string::npos) continue;
+        if (line.find("'SearchItem'") != std::string::npos && !last.empty()) {
+            ++picked;
+            freed += last.find("'ItemSelected'") != std::string::npos;
+            crushed += last.find("'FossilCrushed'") != std::string::npos;
+        }
+        last = line.find("'SearchItem'") != std::string::npos ? std::string() : line;
+    }
+    EXPECT_EQ(picked, ROCKS) << "picked another number of rocks\n" << log;
     EXPECT_EQ(freed + crushed, ROCKS) << "not every rock was dug to its find\n" << log;
     EXPECT_NE(dig.back().find("State 'SearchItem'"), std::string::npos)
         << "the last find was still in hand when the bot left\n"
