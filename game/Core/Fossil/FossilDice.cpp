@@ -76,10 +76,26 @@ FossilData* FossilDice::Get() {
     return selected->Data();
 }
 
+std::unique_ptr<FossilDice> FossilDice::RuntimeCopy() const {
+    std::unique_ptr<FossilDice> copy = Engine::Instantiate(*this);
+    if (copy != nullptr) copy->_saveName = _saveName.empty() ? GetName() : _saveName;
+    return copy;
+}
+
 void FossilDice::LoadValues() {
+    using MemorySaveSystem::Memory;
     std::string key = SaveKey();
-    if (!MemorySaveSystem::Memory::Contains(key)) return;
-    SaveData data = MemorySaveSystem::Load<SaveData>(key).Data();
+    // Older saves kept a copy's moving weights under the copy's engine name, and the editor weights under
+    // the table's key: the older record is the progress. One that does not read stays where it is.
+    std::string olderKey = key + "(Clone)";
+    SaveData data;
+    if (!_saveName.empty() && Memory::Contains(olderKey))
+        data = MemorySaveSystem::Load<SaveData>(olderKey).Data();
+    bool moved = !data.Saves.empty();
+    if (!moved) {
+        if (!Memory::Contains(key)) return;
+        data = MemorySaveSystem::Load<SaveData>(key).Data();
+    }
     for (const FossilDiceValueSave& save : data.Saves) {
         if (save.DataID.empty()) continue;
         for (FossilDiceValue& value : _values)
@@ -89,10 +105,15 @@ void FossilDice::LoadValues() {
                 break;
             }
     }
+    if (!moved) return;
+    _restored = true;
+    SaveValues();
+    Memory::RemoveSave(olderKey);
 }
 
 void FossilDice::Init() {
     LoadValues();
+    _restored = true;
     for (FossilDiceValue& value : _values)
         if (value.Data() == nullptr) value.SetWeight(0);
 }
@@ -105,7 +126,7 @@ std::vector<FossilData*> FossilDice::Values() {
 }
 
 void FossilDice::SaveValues() {
-    if (LoadFailed()) return;
+    if (LoadFailed() || !_restored) return;
     SaveData data;
     data.Saves.reserve(_values.size());
     for (const FossilDiceValue& value : _values) data.Saves.push_back({value.Weight(), value.DataID()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,9 @@ private:
 };
 
 // A weighted fossil drop table whose weights move after every draw and are kept in the save store under
-// "FossilDice_" + its name. While it lives it stores its weights before every write of the save file.
+// "FossilDice_" + its name; a run-time copy keeps the name of the table it copies as its save identity. A
+// table stores its weights (after every draw and before every write of the save file) only once Init has
+// restored them: the editor's table, never drawn from, leaves the record of its copies alone.
 class FossilDice : public Engine::ScriptableObject {
 public:
     static constexpr int MIN_WEIGHT = 1;
@@ -77,12 +80,15 @@ public:
     // One weighted draw, then the weights shift. Null when the drawn entry has no kind, and null with an
     // error logged when no entry has a positive weight (nothing is shifted then).
     FossilData* Get();
-    // Restores the stored weights, then gives every entry without a kind weight 0.
+    // The copy the draws of a visit use: its record is this table's.
+    std::unique_ptr<FossilDice> RuntimeCopy() const;
+    // Restores the stored weights, then gives every entry without a kind weight 0. A record of an older
+    // save under the copy's own name ("<name>(Clone)") is read instead, once: it moves to the table's key.
     void Init();
     std::vector<FossilData*> Values();
 
     std::vector<FossilDiceValue>& Entries() { return _values; }
-    std::string SaveKey() const { return "FossilDice_" + GetName(); }
+    std::string SaveKey() const { return "FossilDice_" + (_saveName.empty() ? GetName() : _saveName); }
     void SaveValues();
 
     void Reflect(Engine::Reflector& r) override;
@@ -102,5 +108,7 @@ private:
     std::vector<FossilDiceValue> _values;
     std::vector<FossilDiceValue*> _dataList;
     bool _registered = false;
+    bool _restored = false;
+    std::string _saveName;
 };
 }  // namespace Core::Fossil

@@ -34,7 +34,7 @@ RandomRockData& RandomRockData::Init() {
         }
         auto& copy = _fossilDiceRuntime[table];
         if (copy == nullptr) {
-            copy = Engine::Instantiate(*table);
+            copy = table->RuntimeCopy();
             if (copy == nullptr) continue;
             copy->Init();
         }

@@ -23,8 +23,8 @@ namespace Core::CompleteRock {
 
 // A location's rock recipe (an asset per location): weighted stone kinds, the drop table of each kind,
 // how many preview rocks a generation makes and their level range. Init makes the run-time table copies
-// the draws use; the recipe owns them, and a new Init replaces them (their weights are stored after
-// every draw, so the copies of the next visit start where these stopped).
+// the draws use; the recipe owns them, and a new Init replaces them (their weights are stored under their
+// tables' keys after every draw, so the copies of the next visit start where these stopped).
 class RandomRockData : public Engine::ScriptableObject {
 public:
     struct FossilVariation {

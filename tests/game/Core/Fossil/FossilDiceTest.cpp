@@ -133,6 +133,7 @@ TEST_F(FossilDiceCase, BeforeSaveActionEndsWithTheTable) {
     {
         auto dice = Table("Short", {{"Ammonite", 1, 0, 0}});
         EXPECT_EQ(Memory::BeforeSavedCount(), before + 1);
+        dice->Init();
         dice->Entries()[0].SetWeight(42);
         ASSERT_TRUE(Memory::WriteToFile());
         EXPECT_EQ(MemorySaveSystem::Load<FossilDice::SaveData>("FossilDice_Short").Data().Saves[0].Weight,
@@ -141,15 +142,62 @@ TEST_F(FossilDiceCase, BeforeSaveActionEndsWithTheTable) {
     EXPECT_EQ(Memory::BeforeSavedCount(), before);
 }
 
-TEST_F(FossilDiceCase, DataTablesLoadWithTheirEntriesAndCopiesSaveUnderCloneName) {
+// The quarry table as data/resources has it: its editor asset lives (and has its before-save action) while
+// the copies of two visits draw, with the save file written and read back in between.
+TEST_F(FossilDiceCase, CopiesOfADataTableKeepTheirWeightsUnderTheTablesKeyFromVisitToVisit) {
     auto* source = Engine::Resources::Load<FossilDice>("FossilDice/QuarryMatrix");
     ASSERT_NE(source, nullptr);
-    auto copy = Engine::Instantiate(*source);
-    ASSERT_NE(copy, nullptr);
+    std::vector<int> editor = Weights(*source);
+    std::vector<int> moved;
+    {
+        auto copy = source->RuntimeCopy();
+        ASSERT_NE(copy, nullptr);
+        copy->Init();
+        EXPECT_EQ(copy->SaveKey(), "FossilDice_QuarryMatrix");
+        EXPECT_EQ(copy->Entries().size(), 6u);
+        EXPECT_EQ(copy->Entries().back().Weight(), 0) << "the barren entry";
+        EXPECT_NE(copy->Get(), nullptr) << "the first draw of a visit always holds a fossil";
+        for (int i = 0; i < 4; ++i) copy->Get();
+        moved = Weights(*copy);
+        ASSERT_NE(moved, editor);
+        ASSERT_TRUE(Memory::WriteToFile());
+    }
+    ASSERT_TRUE(Memory::WriteToFile()) << "the editor table alone stores nothing over the record";
+    Memory::ResetForTests();
+    ASSERT_TRUE(Memory::ReadFromFile());
+    for (const std::string& key : Memory::Keys()) EXPECT_EQ(key.find("(Clone)"), std::string::npos) << key;
+
+    auto next = source->RuntimeCopy();
+    next->Init();
+    moved.back() = 0;  // every visit starts with the barren entry out of the first draw
+    EXPECT_EQ(Weights(*next), moved);
+    EXPECT_EQ(Weights(*source), editor) << "the editor's table never moves";
+}
+
+// Saves from before kept a copy's weights under "FossilDice_<name>(Clone)", beside the editor weights the
+// editor's table wrote under the table's key.
+TEST_F(FossilDiceCase, AnOlderSavesCopyRecordIsReadOnceAndMovesToTheTablesKey) {
+    auto* source = Engine::Resources::Load<FossilDice>("FossilDice/QuarryMatrix");
+    ASSERT_NE(source, nullptr);
+    auto editorRecord = FossilDice::SaveData{{{380, "Ammonite"}, {380, "Belemnite"}}};
+    MemorySaveSystem::Save("FossilDice_QuarryMatrix", editorRecord);
+    MemorySaveSystem::Save("FossilDice_QuarryMatrix(Clone)",
+                           FossilDice::SaveData{{{123, "Ammonite"}, {456, "Belemnite"}}});
+    auto copy = source->RuntimeCopy();
     copy->Init();
-    EXPECT_EQ(copy->SaveKey(), "FossilDice_QuarryMatrix(Clone)");
-    EXPECT_EQ(copy->Entries().size(), 6u);
-    EXPECT_EQ(copy->Entries().back().Weight(), 0) << "the barren entry";
-    EXPECT_NE(copy->Get(), nullptr) << "the first draw of a visit always holds a fossil";
-    EXPECT_TRUE(Memory::Contains("FossilDice_QuarryMatrix(Clone)"));
+    EXPECT_EQ(copy->Entries()[0].Weight(), 123);
+    EXPECT_EQ(copy->Entries()[1].Weight(), 456);
+    EXPECT_FALSE(Memory::Contains("FossilDice_QuarryMatrix(Clone)"));
+    auto next = source->RuntimeCopy();
+    next->Init();
+    EXPECT_EQ(Weights(*next), Weights(*copy));
+
+    // An older record that does not read is left as it is; the table's own record stands.
+    Memory::RemoveSave("FossilDice_QuarryMatrix");
+    MemorySaveSystem::Save("FossilDice_QuarryMatrix", editorRecord);
+    Memory::Store("FossilDice_QuarryMatrix(Clone)", "{not a record");
+    auto third = source->RuntimeCopy();
+    third->Init();
+    EXPECT_EQ(third->Entries()[0].Weight(), 380);
+    ASSERT_TRUE(Memory::Contains("FossilDice_QuarryMatrix(Clone)"));
 }

@@ -100,7 +100,7 @@ TEST_F(RandomRockDataCase, KindsSharingATableShareOneCopyAndAKindWithoutOneGetsN
     ASSERT_NE(other, nullptr);
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(data->RuntimeTable(*test), data->RuntimeTable(*other));
-    EXPECT_EQ(data->RuntimeTable(*test)->SaveKey(), "FossilDice_QuarryMatrix(Clone)");
+    EXPECT_EQ(data->RuntimeTable(*test)->SaveKey(), "FossilDice_QuarryMatrix");
     int before = data->RuntimeTable(*test)->Entries()[0].Weight();
     for (int i = 0; i < 3; ++i) data->GetFossilStats(*other);
     EXPECT_NE(data->RuntimeTable(*test)->Entries()[0].Weight(), before);
