@@ -14,7 +14,7 @@ extern char** environ;
 
 namespace EngineTest {
 
-// Starts Xvfb on a free display when none is set, for as long as the test program runs.
+// Starts Xvfb on a free display when none is set, for as long as this object lives.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
@@ -67,6 +67,8 @@ private:
         kill(_pid, SIGTERM);
         waitpid(_pid, nullptr, 0);
         _pid = 0;
+        // The number named our server: a display started after this one must not take it for a live one.
+        unsetenv("DISPLAY");
     }
     pid_t _pid = 0;
 };
