@@ -1,6 +1,5 @@
 #include "tests/engine/Render/GlWindowTest.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -28,8 +27,7 @@ VirtualDisplay* display = nullptr;
 
 void GlWindowTest::SetUpTestSuite() {
     display = new VirtualDisplay();
-    // Kept loaded to the end, so the leak checker can still name the driver's own allocations.
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    UseSoftwareGl();
 }
 
 void GlWindowTest::TearDownTestSuite() {
@@ -39,8 +37,6 @@ void GlWindowTest::TearDownTestSuite() {
 
 void GlWindowTest::SetUp() {
     if (display == nullptr || !display->Ready()) GTEST_SKIP() << "no display and no Xvfb";
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     Engine::PlayerLoop::Reset();
     Engine::PlayerLoop::UseManualClock();
     Engine::Random::InitState(5);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +14,14 @@
 extern char** environ;
 
 namespace EngineTest {
+
+// Windows draw through Mesa's software GL over SDL's X11 driver. The driver stays loaded to the end, so
+// the leak checker can still name its own allocations.
+inline void UseSoftwareGl() {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+}
 
 // Starts Xvfb on a free display when none is set, for as long as this object lives.
 class VirtualDisplay {

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,9 +22,7 @@ class Rig : public DigTest::DigInputCase {
 public:
     void TestBody() override {}
     bool Up() {
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+        EngineTest::UseSoftwareGl();
         if (!display.Ready()) return false;
         HundredPieceContent();
         SetUp();

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,9 +29,7 @@ using namespace Core::CompleteRock;
 // orthographic camera, a sun, the shipped rock recipe and preview template.
 struct GlLocation {
     GlLocation() {
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+        EngineTest::UseSoftwareGl();
         Engine::PlayerLoop::Reset();
         Engine::PlayerLoop::UseManualClock();
         Game::RegisterAllTypes();
